@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The names of the files in the working directory that match prefix + "*.txt".
+class FileListPanel {
+public:
+    // A pattern such as "%*.txt"; '*' matches any run of characters, letter case is ignored.
+    void setPattern(std::string pattern) { pattern_ = std::move(pattern); }
+    const std::string& pattern() const { return pattern_; }
+
+    // Reads the working directory again: regular files only, in ascending name order.
+    void refresh();
+
+    const std::vector<std::string>& names() const { return names_; }
+
+    static bool matches(const std::string& pattern, const std::string& name);
+
+private:
+    std::string pattern_;
+    std::vector<std::string> names_;
+};

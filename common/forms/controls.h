@@ -1,0 +1,172 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/file_list.h"
+#include "common/forms/control.h"
+
+namespace forms {
+
+enum MouseButton { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
+inline constexpr int kEnterKey = 13;
+
+class Label : public Captioned {
+public:
+    Label(Window* parent, ControlSpec spec) : Captioned(parent, std::move(spec)) {}
+    // Change runs on every caption change.
+    void setCaption(std::string caption) override;
+
+    std::function<void()> Change;
+    std::function<void(int button, int shift, int x, int y)> MouseDown;
+    void mouseDown(int button, int shift = 0, int x = 0, int y = 0) {
+        if (MouseDown) MouseDown(button, shift, x, y);
+    }
+};
+
+class Button : public Captioned {
+public:
+    Button(Window* parent, ControlSpec spec) : Captioned(parent, std::move(spec)) {}
+};
+
+class TextBox : public Control {
+public:
+    TextBox(Window* parent, ControlSpec spec);
+    const std::string& text() const { return text_; }
+    // Change runs when the text becomes different. Multi-line text keeps CR LF.
+    void setText(std::string text);
+    bool multiLine() const { return design().multiLine; }
+    void resetToDesign() override;
+
+    std::function<void()> Change;
+    std::function<void(int keyCode)> KeyPress;
+    std::function<void()> LostFocus;
+    void keyPress(int code) {
+        if (KeyPress) KeyPress(code);
+    }
+    void lostFocus() {
+        if (LostFocus) LostFocus();
+    }
+
+private:
+    std::string text_;
+};
+
+class ListBox : public Control {
+public:
+    ListBox(Window* parent, ControlSpec spec) : Control(parent, std::move(spec)) {}
+
+    int count() const { return static_cast<int>(items_.size()); }
+    const std::vector<std::string>& items() const { return items_; }
+    std::optional<std::string> item(int index) const;
+
+    void addItem(std::string text);
+    // Positions 0..count; any other is a failure and changes nothing.
+    // Inserting at or before the selected entry keeps the selection on that entry.
+    [[nodiscard]] bool insertItem(std::string text, int index);
+    // Removing the selected entry leaves nothing selected.
+    [[nodiscard]] bool removeItem(int index);
+    void clear();
+
+    int listIndex() const { return listIndex_; }
+    // -1 or 0..count-1; Click runs when the selection changes.
+    [[nodiscard]] bool setListIndex(int index);
+    void resetToDesign() override;
+
+    std::function<void()> Click;
+
+private:
+    std::vector<std::string> items_;
+    int listIndex_ = -1;
+};
+
+class FileList : public Control {
+public:
+    FileList(Window* parent, ControlSpec spec) : Control(parent, std::move(spec)) {}
+
+    const std::string& pattern() const { return panel_.pattern(); }
+    void setPattern(std::string pattern);
+    void refresh();
+    const std::vector<std::string>& names() const { return panel_.names(); }
+
+    int listIndex() const { return listIndex_; }
+    // The name picked last, empty when none.
+    std::string fileName() const;
+    // The user picks a name: it is selected, then Click runs.
+    void clickName(int index);
+    void resetToDesign() override;
+
+    std::function<void()> Click;
+
+private:
+    FileListPanel panel_;
+    int listIndex_ = -1;
+};
+
+class CheckBox : public Captioned {
+public:
+    CheckBox(Window* parent, ControlSpec spec) : Captioned(parent, std::move(spec)) {}
+    int value() const { return value_; }
+    // 0, 1 or 2 (greyed). Click runs on every change of value, never when it stays.
+    void setValue(int value);
+    void resetToDesign() override;
+
+private:
+    int value_ = 0;
+};
+
+class Line : public Control {
+public:
+    Line(Window* parent, ControlSpec spec);
+    int x1() const { return x1_; }
+    int y1() const { return y1_; }
+    int x2() const { return x2_; }
+    int y2() const { return y2_; }
+    int lineWidth() const { return design().lineWidth; }
+    BasicColour colour() const { return foreColour(); }
+    void setColour(BasicColour c) { setForeColour(c); }
+    void resetToDesign() override;
+
+private:
+    int x1_, y1_, x2_, y2_;
+};
+
+// A rounded rectangle: back colour fills it, fore colour draws its border.
+class Shape : public Control {
+public:
+    Shape(Window* parent, ControlSpec spec) : Control(parent, std::move(spec)) {}
+};
+
+class Picture : public Control {
+public:
+    Picture(Window* parent, ControlSpec spec) : Control(parent, std::move(spec)) {}
+    const std::string& image() const { return design().image; }
+};
+
+class MenuItem : public Captioned {
+public:
+    MenuItem(Window* parent, ControlSpec spec) : Captioned(parent, std::move(spec)) {}
+    bool checked() const { return checked_; }
+    void setChecked(bool c);
+    // The menu it belongs to; empty for a menu or command on the menu bar.
+    const std::string& menu() const { return design().parent; }
+    void resetToDesign() override;
+
+private:
+    bool checked_ = false;
+};
+
+class Timer : public Control {
+public:
+    Timer(Window* parent, ControlSpec spec) : Control(parent, std::move(spec)) {}
+    int interval() const { return design().interval; }
+    // The binding calls this each interval while the timer is enabled.
+    void tick() {
+        if (enabled() && Tick) Tick();
+    }
+    // The timer event.
+    std::function<void()> Tick;
+};
+
+}  // namespace forms

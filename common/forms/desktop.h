@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+namespace forms {
+
+class Control;
+class Window;
+
+enum class Buttons { Ok, OkCancel };
+enum class Answer { Ok, Cancel };
+
+// The only way out to the person.
+class Desktop {
+public:
+    explicit Desktop(std::string programName) : programName_(std::move(programName)) {}
+    virtual ~Desktop() = default;
+
+    const std::string& programName() const { return programName_; }
+
+    virtual void beep() = 0;
+    // A box without a caption of its own shows the program's name.
+    Answer messageBox(const std::string& text, Buttons buttons = Buttons::Ok,
+                      const std::string& caption = {}) {
+        return showMessage(text, buttons, caption.empty() ? programName_ : caption);
+    }
+    // The text typed, or the empty text on Cancel.
+    virtual std::string inputBox(const std::string& prompt, const std::string& title,
+                                 const std::string& answer) = 0;
+    virtual void setFocus(Control& control) = 0;
+    // Closes every window at once and ends the program.
+    virtual void end() = 0;
+
+    // Windows report here when they open (before their Load runs), come to the front and close.
+    virtual void windowOpened(Window&) {}
+    virtual void windowRaised(Window&) {}
+    virtual void windowClosed(Window&) {}
+
+protected:
+    virtual Answer showMessage(const std::string& text, Buttons buttons,
+                               const std::string& caption) = 0;
+
+private:
+    std::string programName_;
+};
+
+}  // namespace forms

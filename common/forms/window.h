@@ -1,0 +1,71 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/forms/control.h"
+#include "common/forms/desktop.h"
+
+namespace forms {
+
+class Picture;
+class MenuItem;
+
+// A top-level window. Its controls register themselves in declaration order.
+class Window : public Captioned {
+public:
+    Window(Desktop& desktop, ControlSpec spec);
+    ~Window() override;
+
+    Desktop& desktop() const { return desktop_; }
+
+    bool isOpen() const { return open_; }
+    // Opens a closed window first (its Load runs), shows it and brings it to the front.
+    void show();
+    // Opens a closed window without showing it.
+    void load();
+    void close();
+
+    bool maximised() const { return maximised_; }
+    void setMaximised(bool m);
+
+    // Setting the back colour repaints the window and erases the drawing surface.
+    void setBackColour(BasicColour c) override;
+
+    struct PaintedPicture {
+        const Picture* picture;
+        int x, y;  // twips from the top-left of the client area
+    };
+    // Paints at the picture's own size, each pixel ANDed with what is there.
+    void paintPicture(const Picture& picture, int x, int y);
+    const std::vector<PaintedPicture>& surface() const { return surface_; }
+
+    const std::vector<Control*>& controls() const { return controls_; }
+    Control* find(const std::string& name, int index = -1) const;
+
+    std::function<void()> Load;
+    std::function<void()> Unload;
+
+    void resetToDesign() override;
+
+private:
+    friend class Control;
+    void attach(Control* c) { controls_.push_back(c); }
+    void detach(Control* c);
+
+    Desktop& desktop_;
+    bool open_ = false;
+    bool loading_ = false;
+    bool loadedBefore_ = false;
+    bool maximised_;
+    std::vector<PaintedPicture> surface_;
+    std::vector<Control*> controls_;
+};
+
+// The row of a layout table with this name and index; aborts when the table lacks it,
+// which only a mistyped table can cause.
+const ControlSpec& specOf(std::span<const ControlSpec> table, const std::string& name,
+                          int index = -1);
+
+}  // namespace forms

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Files are named bare and live in the working directory.
+
+// Replaces the whole file: a temporary file beside it, fsync, rename, fsync of the directory.
+// A target that exists but cannot be written is a failure and keeps its old bytes.
+// A failure leaves no temporary file behind.
+bool replaceFile(const std::string& name, std::string_view bytes);
+
+// The whole file, or nothing when it cannot be opened or read.
+std::optional<std::string> readWholeFile(const std::string& name);
+
+bool removeFile(const std::string& name);
+
+// A name built from user text may be used only when it holds no path separator,
+// no control character and none of \ / : * ? " < > |.
+bool isSafeFileName(std::string_view utf8Name);

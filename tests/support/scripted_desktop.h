@@ -1,0 +1,55 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "common/forms/desktop.h"
+
+// Plays the person: counts beeps, records every box and answers from a queue.
+// Every box, an OK-only one included, and every input box needs a queued answer;
+// one that meets an empty queue fails the test.
+class ScriptedDesktop : public forms::Desktop {
+public:
+    explicit ScriptedDesktop(std::string programName = "Vornak")
+        : forms::Desktop(std::move(programName)) {}
+
+    struct Box {
+        std::string text;
+        forms::Buttons buttons;
+        std::string caption;
+    };
+    struct Input {
+        std::string prompt, title, answer;
+    };
+
+    void queueAnswer(forms::Answer a) { answers_.push_back(a); }
+    void queueInput(std::string text) { inputs_.push_back(std::move(text)); }
+
+    void beep() override { ++beeps; }
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& answer) override;
+    void setFocus(forms::Control& control) override { focused = &control; }
+    void end() override { ++ends; }
+
+    void windowOpened(forms::Window& w) override { opened.push_back(&w); }
+    void windowClosed(forms::Window& w) override { closed.push_back(&w); }
+
+    int beeps = 0;
+    int ends = 0;
+    std::vector<Box> boxes;
+    std::vector<Input> inputBoxes;
+    forms::Control* focused = nullptr;
+    std::vector<forms::Window*> opened, closed;
+
+    // True when every queued answer was used.
+    bool drained() const { return answers_.empty() && inputs_.empty(); }
+
+protected:
+    forms::Answer showMessage(const std::string& text, forms::Buttons buttons,
+                              const std::string& caption) override;
+
+private:
+    std::deque<forms::Answer> answers_;
+    std::deque<std::string> inputs_;
+};
