@@ -1,0 +1,116 @@
+#include "common/forms/control.h"
+
+#include "common/forms/window.h"
+
+namespace forms {
+
+Control::Control(Window* parent, ControlSpec spec)
+    : parent_(parent),
+      spec_(std::move(spec)),
+      visible_(spec_.visible),
+      left_(spec_.left),
+      top_(spec_.top),
+      width_(spec_.width),
+      height_(spec_.height),
+      back_(spec_.back),
+      fore_(spec_.fore),
+      font_(spec_.font),
+      enabled_(spec_.enabled) {
+    if (parent_) parent_->attach(this);
+}
+
+Control::~Control() {
+    if (onDestroyed) onDestroyed();
+    if (parent_) parent_->detach(this);
+}
+
+void Control::changed() {
+    Window* window = parent_ ? parent_ : (kind() == Kind::Window ? static_cast<Window*>(this) : nullptr);
+    if (window && !window->isOpen()) window->load();
+    if (onModelChanged) onModelChanged();
+}
+
+void Control::setVisible(bool visible) {
+    visible_ = visible;
+    changed();
+}
+
+void Control::setLeft(int v) {
+    left_ = v;
+    changed();
+}
+
+void Control::setTop(int v) {
+    top_ = v;
+    changed();
+}
+
+void Control::setWidth(int v) {
+    width_ = v;
+    changed();
+}
+
+void Control::setHeight(int v) {
+    height_ = v;
+    changed();
+}
+
+void Control::move(int left, int top, int width, int height) {
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    changed();
+}
+
+void Control::setBackColour(BasicColour c) {
+    back_ = c;
+    changed();
+}
+
+void Control::setForeColour(BasicColour c) {
+    fore_ = c;
+    changed();
+}
+
+void Control::setFont(Font f) {
+    font_ = std::move(f);
+    changed();
+}
+
+void Control::setEnabled(bool e) {
+    enabled_ = e;
+    changed();
+}
+
+void Control::setMeasuredSize(int width, int height) {
+    width_ = width;
+    height_ = height;
+}
+
+void Control::resetToDesign() {
+    visible_ = spec_.visible;
+    left_ = spec_.left;
+    top_ = spec_.top;
+    width_ = spec_.width;
+    height_ = spec_.height;
+    back_ = spec_.back;
+    fore_ = spec_.fore;
+    font_ = spec_.font;
+    enabled_ = spec_.enabled;
+}
+
+Captioned::Captioned(Window* parent, ControlSpec spec)
+    : Control(parent, std::move(spec)), caption_(design().caption) {}
+
+void Captioned::setCaption(std::string caption) {
+    caption_ = std::move(caption);
+    changed();
+}
+
+void Captioned::resetToDesign() {
+    Control::resetToDesign();
+    caption_ = design().caption;
+}
+
+}  // namespace forms

@@ -1,0 +1,141 @@
+#include "common/forms/controls.h"
+
+namespace forms {
+
+void Label::setCaption(std::string caption) {
+    Captioned::setCaption(std::move(caption));
+    if (Change) Change();
+}
+
+TextBox::TextBox(Window* parent, ControlSpec spec)
+    : Control(parent, std::move(spec)), text_(design().caption) {}
+
+void TextBox::setText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    changed();
+    if (Change) Change();
+}
+
+void TextBox::resetToDesign() {
+    Control::resetToDesign();
+    text_ = design().caption;
+}
+
+std::optional<std::string> ListBox::item(int index) const {
+    if (index < 0 || index >= count()) return std::nullopt;
+    return items_[static_cast<std::size_t>(index)];
+}
+
+void ListBox::addItem(std::string text) {
+    items_.push_back(std::move(text));
+    changed();
+}
+
+bool ListBox::insertItem(std::string text, int index) {
+    if (index < 0 || index > count()) return false;
+    items_.insert(items_.begin() + index, std::move(text));
+    if (listIndex_ >= index) ++listIndex_;
+    changed();
+    return true;
+}
+
+bool ListBox::removeItem(int index) {
+    if (index < 0 || index >= count()) return false;
+    items_.erase(items_.begin() + index);
+    if (listIndex_ == index)
+        listIndex_ = -1;
+    else if (listIndex_ > index)
+        --listIndex_;
+    changed();
+    return true;
+}
+
+void ListBox::clear() {
+    items_.clear();
+    listIndex_ = -1;
+    changed();
+}
+
+bool ListBox::setListIndex(int index) {
+    if (index < -1 || index >= count()) return false;
+    if (index == listIndex_) return true;
+    listIndex_ = index;
+    changed();
+    if (Click) Click();
+    return true;
+}
+
+void ListBox::resetToDesign() {
+    Control::resetToDesign();
+    items_.clear();
+    listIndex_ = -1;
+}
+
+void FileList::setPattern(std::string pattern) {
+    panel_.setPattern(std::move(pattern));
+    refresh();
+}
+
+void FileList::refresh() {
+    panel_.refresh();
+    listIndex_ = -1;
+    changed();
+}
+
+std::string FileList::fileName() const {
+    if (listIndex_ < 0 || listIndex_ >= static_cast<int>(names().size())) return {};
+    return names()[static_cast<std::size_t>(listIndex_)];
+}
+
+void FileList::clickName(int index) {
+    if (index < 0 || index >= static_cast<int>(names().size())) return;
+    listIndex_ = index;
+    changed();
+    if (Click) Click();
+}
+
+void FileList::resetToDesign() {
+    Control::resetToDesign();
+    panel_ = FileListPanel{};
+    listIndex_ = -1;
+}
+
+void CheckBox::setValue(int value) {
+    if (value == value_) return;
+    value_ = value;
+    changed();
+    click();
+}
+
+void CheckBox::resetToDesign() {
+    Captioned::resetToDesign();
+    value_ = 0;
+}
+
+Line::Line(Window* parent, ControlSpec spec)
+    : Control(parent, std::move(spec)),
+      x1_(design().x1),
+      y1_(design().y1),
+      x2_(design().x2),
+      y2_(design().y2) {}
+
+void Line::resetToDesign() {
+    Control::resetToDesign();
+    x1_ = design().x1;
+    y1_ = design().y1;
+    x2_ = design().x2;
+    y2_ = design().y2;
+}
+
+void MenuItem::setChecked(bool c) {
+    checked_ = c;
+    changed();
+}
+
+void MenuItem::resetToDesign() {
+    Captioned::resetToDesign();
+    checked_ = false;
+}
+
+}  // namespace forms

@@ -1,0 +1,82 @@
+#include "common/forms/window.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+
+#include "common/forms/controls.h"
+
+namespace forms {
+
+Window::Window(Desktop& desktop, ControlSpec spec)
+    : Captioned(nullptr, std::move(spec)), desktop_(desktop), maximised_(design().maximised) {}
+
+Window::~Window() {
+    if (open_) desktop_.windowClosed(*this);
+}
+
+void Window::load() {
+    if (open_ || loading_) return;
+    loading_ = true;
+    if (loadedBefore_) {
+        resetToDesign();
+        for (Control* c : controls_) c->resetToDesign();
+    }
+    loadedBefore_ = true;
+    open_ = true;
+    desktop_.windowOpened(*this);
+    if (Load) Load();
+    loading_ = false;
+}
+
+void Window::show() {
+    load();
+    if (!open_) return;
+    Control::setVisible(true);
+    desktop_.windowRaised(*this);
+}
+
+void Window::close() {
+    if (!open_) return;
+    if (Unload) Unload();
+    desktop_.windowClosed(*this);
+    open_ = false;
+}
+
+void Window::setMaximised(bool m) {
+    maximised_ = m;
+    changed();
+}
+
+void Window::setBackColour(BasicColour c) {
+    surface_.clear();
+    Control::setBackColour(c);
+}
+
+void Window::paintPicture(const Picture& picture, int x, int y) {
+    surface_.push_back({&picture, x, y});
+    changed();
+}
+
+Control* Window::find(const std::string& name, int index) const {
+    for (Control* c : controls_)
+        if (c->name() == name && c->index() == index) return c;
+    return nullptr;
+}
+
+void Window::resetToDesign() {
+    Captioned::resetToDesign();
+    maximised_ = design().maximised;
+    surface_.clear();
+}
+
+void Window::detach(Control* c) { std::erase(controls_, c); }
+
+const ControlSpec& specOf(std::span<const ControlSpec> table, const std::string& name, int index) {
+    for (const ControlSpec& s : table)
+        if (s.name == name && s.index == index) return s;
+    std::cerr << "layout table has no control " << name << "(" << index << ")\n";
+    std::abort();
+}
+
+}  // namespace forms

@@ -1,0 +1,12 @@
+#include <QApplication>
+
+#include "common/qt/qt_desktop.h"
+#include "vornak/entry/form1.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    qtforms::QtDesktop desktop("Vornak");
+    Form1 form(desktop);
+    form.show();
+    return app.exec();
+}
