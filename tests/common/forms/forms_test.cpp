@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/forms/controls.h"
+#include "common/forms/window.h"
+#include "tests/support/scripted_desktop.h"
+
+using namespace forms;
+
+namespace {
+
+const ControlSpec kLayout[] = {
+    {.kind = Kind::Window, .name = "FormT", .caption = "T", .visible = false},
+    {.kind = Kind::Label, .name = "Label1", .caption = "design"},
+    {.kind = Kind::TextBox, .name = "Text1", .caption = "typed"},
+    {.kind = Kind::ListBox, .name = "List1"},
+    {.kind = Kind::CheckBox, .name = "Check1"},
+    {.kind = Kind::Picture, .name = "Image1", .width = 1890, .height = 1215},
+    {.kind = Kind::MenuItem, .name = "mnuview", .caption = "表示"},
+    {.kind = Kind::MenuItem, .name = "mnugrid", .caption = "格子", .parent = "mnuview"},
+};
+
+struct FormT : Window {
+    explicit FormT(Desktop& d) : Window(d, specOf(kLayout, "FormT")) {
+        Load = [this] { ++loads; };
+        Label1.Change = [this] { ++labelChanges; };
+        Text1.Change = [this] { ++textChanges; };
+        List1.Click = [this] { ++listClicks; };
+        Check1.Click = [this] { ++checkClicks; };
+    }
+    Label Label1{this, specOf(kLayout, "Label1")};
+    TextBox Text1{this, specOf(kLayout, "Text1")};
+    ListBox List1{this, specOf(kLayout, "List1")};
+    CheckBox Check1{this, specOf(kLayout, "Check1")};
+    Picture Image1{this, specOf(kLayout, "Image1")};
+    MenuItem mnuview{this, specOf(kLayout, "mnuview")};
+    MenuItem mnugrid{this, specOf(kLayout, "mnugrid")};
+    int loads = 0, labelChanges = 0, textChanges = 0, listClicks = 0, checkClicks = 0;
+};
+
+std::vector<std::string> items(const ListBox& l) { return l.items(); }
+
+}  // namespace
+
+TEST(Forms, LabelChangeRunsOnEveryCaptionSetTextChangeOnlyOnDifference) {
+    ScriptedDesktop desk;
+    FormT f(desk);
+    f.Label1.setCaption("a");
+    f.Label1.setCaption("a");
+    f.Text1.setText("typed");
+    f.Text1.setText("new");
+    EXPECT_EQ(f.labelChanges, 2);
+    EXPECT_EQ(f.textChanges, 1);
+}
+
+TEST(Forms, CheckBoxClickRunsOnEveryChangeOfValueAndNeverWhenItStays) {
+    ScriptedDesktop desk;
+    FormT f(desk);
+    for (int v : {0, 1, 1, 2, 0, 0}) f.Check1.setValue(v);
+    EXPECT_EQ(f.checkClicks, 3);
+    EXPECT_EQ(f.Check1.value(), 0);
+}
+
+TEST(Forms, ListBoxPositionsAndSelection) {
+    struct Step {
+        const char* what;
+        std::string text;
+        int index;
+        bool ok;
+        std::vector<std::string> after;
+        int selected;
+    };
+    // Start: a b c with b selected.
+    const Step steps[] = {
+        {"insert", "x", 1, true, {"a", "x", "b", "c"}, 2},   // before selected: stays on b
+        {"insert", "y", 4, true, {"a", "x", "b", "c", "y"}, 2},  // append at count
+        {"insert", "z", 6, false, {"a", "x", "b", "c", "y"}, 2},
+        {"insert", "z", -1, false, {"a", "x", "b", "c", "y"}, 2},
+        {"remove", "", 0, true, {"x", "b", "c", "y"}, 1},  // before selected
+        {"remove", "", 3, true, {"x", "b", "c"}, 1},       // after selected
+        {"remove", "", 1, true, {"x", "c"}, -1},           // the selected one
+        {"remove", "", -1, false, {"x", "c"}, -1},
+        {"remove", "", 2, false, {"x", "c"}, -1},
+    };
+    ScriptedDesktop desk;
+    FormT f(desk);
+    for (const char* s : {"a", "b", "c"}) f.List1.addItem(s);
+    ASSERT_TRUE(f.List1.setListIndex(1));
+    for (const Step& s : steps) {
+        bool ok = std::string(s.what) == "insert" ? f.List1.insertItem(s.text, s.index)
+                                                  : f.List1.removeItem(s.index);
+        EXPECT_EQ(ok, s.ok) << s.what << " " << s.index;
+        EXPECT_EQ(items(f.List1), s.after) << s.what << " " << s.index;
+        EXPECT_EQ(f.List1.listIndex(), s.selected) << s.what << " " << s.index;
+    }
+    EXPECT_FALSE(f.List1.item(2).has_value());
+    EXPECT_EQ(f.List1.item(1), "c");
+    EXPECT_FALSE(f.List1.setListIndex(2));
+    EXPECT_FALSE(f.List1.setListIndex(-2));
+}
+
+TEST(Forms, ListBoxClickRunsWhenTheSelectionChanges) {
+    ScriptedDesktop desk;
+    FormT f(desk);
+    f.List1.addItem("a");
+    ASSERT_TRUE(f.List1.setListIndex(0));
+    ASSERT_TRUE(f.List1.setListIndex(0));
+    ASSERT_TRUE(f.List1.setListIndex(-1));
+    EXPECT_EQ(f.listClicks, 2);
+}
+
+TEST(Forms, SettingAPropertyOfAClosedWindowOpensItHidden) {
+    ScriptedDesktop desk;
+    FormT f(desk);
+    EXPECT_FALSE(f.isOpen());
+    f.Label1.setForeColour(kRed);
+    EXPECT_TRUE(f.isOpen());
+    EXPECT_FALSE(f.visible());
+    EXPECT_EQ(f.loads, 1);
+    ASSERT_EQ(desk.opened.size(), 1u);
+    f.show();
+    EXPECT_TRUE(f.visible());
+    EXPECT_EQ(f.loads, 1);
+}
+
+TEST(Forms, AWindowLoadedAgainStartsFromItsLayout) {
+    ScriptedDesktop desk;
+    FormT f(desk);
+    f.show();
+    f.Label1.setCaption("changed");
+    f.List1.addItem("a");
+    f.Check1.setValue(1);
+    f.mnugrid.setChecked(true);
+    f.close();
+    EXPECT_FALSE(f.isOpen());
+    ASSERT_EQ(desk.closed.size(), 1u);
+    f.show();
+    EXPECT_EQ(f.loads, 2);
+    EXPECT_EQ(f.Label1.caption(), "design");
+    EXPECT_EQ(f.List1.count(), 0);
+    EXPECT_EQ(f.Check1.value(), 0);
+    EXPECT_FALSE(f.mnugrid.checked());
+}
+
+TEST(Forms, SettingTheBackColourErasesTheDrawingSurface) {
+    ScriptedDesktop desk;
+    FormT f(desk);
+    f.show();
+    f.paintPicture(f.Image1, 0, 0);
+    f.paintPicture(f.Image1, 1890, 0);
+    ASSERT_EQ(f.surface().size(), 2u);
+    EXPECT_EQ(f.surface()[1].x, 1890);
+    f.setBackColour(0x00C0FFFF);
+    EXPECT_TRUE(f.surface().empty());
+    EXPECT_EQ(f.backColour(), 0x00C0FFFFu);
+}
+
+TEST(Forms, MessageBoxWithoutCaptionShowsTheProgramName) {
+    ScriptedDesktop desk("Vornak");
+    desk.queueAnswer(Answer::Ok);
+    desk.queueAnswer(Answer::Cancel);
+    EXPECT_EQ(desk.messageBox("a"), Answer::Ok);
+    EXPECT_EQ(desk.messageBox("b", Buttons::OkCancel, "ファイルの記録"), Answer::Cancel);
+    ASSERT_EQ(desk.boxes.size(), 2u);
+    EXPECT_EQ(desk.boxes[0].caption, "Vornak");
+    EXPECT_EQ(desk.boxes[1].caption, "ファイルの記録");
+}
+
+TEST(Forms, ControlsRegisterWithTheirWindowInDeclarationOrder) {
+    ScriptedDesktop desk;
+    FormT f(desk);
+    std::vector<std::string> names;
+    for (Control* c : f.controls()) names.push_back(c->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Label1", "Text1", "List1", "Check1", "Image1",
+                                               "mnuview", "mnugrid"}));
+    EXPECT_EQ(f.find("mnugrid"), &f.mnugrid);
+    EXPECT_EQ(f.mnugrid.menu(), "mnuview");
+}
