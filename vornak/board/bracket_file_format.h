@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/record_file.h"
+#include "vornak/board/bracket_tree.h"
+
+// A bracket file: one record of the mark text (one "0" or "1" per mark number), the 33 slot
+// captions and the title.
+struct BracketContents {
+    std::array<bool, bracket::kMarks> marks{};  // marks[k - 1] for mark number k
+    std::array<std::string, bracket::kChampionSlot + 1> captions;
+    std::optional<std::string> title;  // a short file may lack it
+};
+
+// "%" + title + ".txt"
+std::string bracketFileName(const std::string& title);
+
+// The title a bracket file's name stands for: the name without "%" and ".txt".
+std::string titleFromFileName(std::string_view name);
+
+// Empty, or nothing but ASCII and full-width spaces.
+bool isBlankTitle(std::string_view title);
+
+Record bracketRecord(const BracketContents& contents);
+
+// Items missing at the end count as no mark, empty captions and no title.
+BracketContents readBracket(RecordReader& reader);
