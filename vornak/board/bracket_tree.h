@@ -26,6 +26,7 @@ struct Match {
     int round = 0;   // 1..4
     int number = 0;  // 1-based within its round, left half first, top to bottom
     Side upper, lower;
+    int next = 0;  // the stub line of the next round (or the final side) the winner goes on by
 };
 
 // The 30 matches of rounds 1 to 4, round by round.

@@ -1,0 +1,60 @@
+#include "vornak/board/form2.h"
+
+void Form2::Label1_MouseDown(int index, int button, int /*shift*/, int /*x*/, int /*y*/) {
+    if (mflg == -1) {
+        PlaceRenameBox(index);
+    } else if (button == forms::kLeftButton) {
+        AdvanceSlot(index);
+    } else if (button == forms::kRightButton) {
+        WithdrawSlot(index);
+        desktop().beep();
+    }
+}
+
+void Form2::AdvanceSlot(int slot) {
+    if (slot < 0 || slot >= bracket::kSlots)
+        return;
+
+    // 1
+    for (int r = 1; r <= 4; ++r) {
+        const bracket::Side own = bracket::ownSide(slot, r);
+        if (!marked(own.stub)) {
+            setSide(own, kRed);
+            setSide(bracket::oppositeSide(slot, r), kBlack);
+            return;
+        }
+    }
+    // 2
+    const int finalSide = bracket::finalLine(slot);
+    if (!marked(finalSide)) {
+        Line(finalSide).setColour(kRed);
+        Line(bracket::kChampionLine).setColour(kRed);
+        Line(bracket::otherFinalLine(slot)).setColour(kBlack);
+    }
+    // 3
+    Label1(bracket::kChampionSlot).setCaption(Label1(slot).caption());
+}
+
+void Form2::WithdrawSlot(int slot) {
+    if (slot < 0 || slot >= bracket::kSlots)
+        return;
+
+    // 1
+    const int finalSide = bracket::finalLine(slot);
+    if (marked(finalSide)) {
+        Line(finalSide).setColour(kBlack);
+        Line(bracket::kChampionLine).setColour(kBlack);
+        Line(bracket::otherFinalLine(slot)).setColour(kBlack);
+        Label1(bracket::kChampionSlot).setCaption("");
+        return;
+    }
+    // 2
+    for (int r = 4; r >= 1; --r) {
+        if (marked(bracket::ownSide(slot, r).stub)) {
+            setSide(bracket::ownSide(slot, r), kBlack);
+            setSide(bracket::oppositeSide(slot, r), kBlack);
+            return;
+        }
+    }
+    // 3: nothing on the path is marked.
+}

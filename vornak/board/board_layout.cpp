@@ -1,0 +1,165 @@
+#include "vornak/board/board_layout.h"
+
+#include <string>
+#include <vector>
+
+#include "vornak/board/bracket_tree.h"
+
+using forms::Align;
+using forms::ControlSpec;
+using forms::Font;
+using forms::Kind;
+
+namespace {
+
+constexpr int kSlotWidth = 1575;
+constexpr int kSlotHeight = 375;
+constexpr int kLeftColumn = 240;
+constexpr int kRightColumn = 10200;
+constexpr int kLineWidthPixels = 5;
+
+Font gothic(double size) {
+    return {"ＭＳ Ｐゴシック", size, true, false, 128};
+}
+
+ControlSpec row(Kind kind, std::string name, int left, int top, int width, int height) {
+    ControlSpec s;
+    s.kind = kind;
+    s.name = std::move(name);
+    s.left = left;
+    s.top = top;
+    s.width = width;
+    s.height = height;
+    return s;
+}
+
+ControlSpec window() {
+    ControlSpec s = row(Kind::Window, "Form2", 375, 555, 10590, 7965);
+    s.back = kWhite;
+    s.maximised = true;
+    s.visible = false;  // show() makes it visible
+    return s;
+}
+
+ControlSpec timer() {
+    ControlSpec s = row(Kind::Timer, "Timer1", 0, 0, 0, 0);
+    s.interval = 1;
+    return s;
+}
+
+ControlSpec renameBox() {
+    ControlSpec s = row(Kind::TextBox, "Text1", 1800, 240, 1575, 375);
+    s.font = gothic(9.75);
+    s.visible = false;
+    return s;
+}
+
+ControlSpec deleteButton() {
+    ControlSpec s = row(Kind::Button, "Command1", 480, 2640, 975, 375);
+    s.caption = "削除";
+    s.back = kSystemButtonFace;
+    s.visible = false;
+    return s;
+}
+
+ControlSpec fileList() {
+    ControlSpec s = row(Kind::FileList, "File1", 0, 0, 1815, 2610);
+    s.visible = false;
+    return s;
+}
+
+ControlSpec wallpaper() {
+    ControlSpec s = row(Kind::Picture, "Image1", 7080, 120, 1890, 1215);
+    s.image = ":/vornak/wallpaper.bmp";
+    s.visible = false;
+    return s;
+}
+
+ControlSpec titleLabel() {
+    ControlSpec s = row(Kind::Label, "title", 5910, 120, 195, 345);
+    s.font = gothic(14.25);
+    s.border = true;
+    s.align = Align::Centre;
+    s.autoSize = true;
+    return s;
+}
+
+ControlSpec slot(int index) {
+    const bool champion = index == bracket::kChampionSlot;
+    const int left = champion ? 4860 : index < 16 ? kLeftColumn : kRightColumn;
+    ControlSpec s = champion
+                        ? row(Kind::Label, "Label1", left, slotTop(index), 2295, 360)
+                        : row(Kind::Label, "Label1", left, slotTop(index), kSlotWidth, kSlotHeight);
+    s.index = index;
+    s.font = gothic(champion ? 12.0 : 9.75);
+    s.border = true;
+    s.align = Align::Centre;
+    if (index == 6)
+        s.back = kWhite;
+    return s;
+}
+
+ControlSpec line(int number) {
+    const bracket::Segment at = bracket::lineSegment(number);
+    ControlSpec s = row(Kind::Line, "Line" + std::to_string(number), 0, 0, 0, 0);
+    s.x1 = at.x1;
+    s.y1 = at.y1;
+    s.x2 = at.x2;
+    s.y2 = at.y2;
+    s.lineWidth = kLineWidthPixels;
+    const bool startsAsText = bracket::isStubLine(number) || number == bracket::kChampionLine;
+    s.fore = startsAsText ? kSystemWindowText : kBlack;
+    return s;
+}
+
+ControlSpec menu(const char* name, const char* caption, const char* parent = "") {
+    ControlSpec s = row(Kind::MenuItem, name, 0, 0, 0, 0);
+    s.caption = caption;
+    s.parent = parent;
+    return s;
+}
+
+std::vector<ControlSpec> build() {
+    std::vector<ControlSpec> t{window()};
+    for (int i = 0; i <= bracket::kChampionSlot; ++i)
+        t.push_back(slot(i));
+    for (int n = 1; n <= bracket::kLines; ++n)
+        t.push_back(line(n));
+    t.push_back(timer());
+    t.push_back(renameBox());
+    t.push_back(deleteButton());
+    t.push_back(fileList());
+    t.push_back(wallpaper());
+    t.push_back(titleLabel());
+    for (ControlSpec m : {
+             menu("mnufile", "ファイル"),
+             menu("mnuload", "読込", "mnufile"),
+             menu("mnusave", "記録", "mnufile"),
+             menu("mnudel", "削除", "mnufile"),
+             menu("mnuback", "背景"),
+             menu("mnuwhite", "白", "mnuback"),
+             menu("mnucream", "クリーム色", "mnuback"),
+             menu("mnuorange", "オレンジ色", "mnuback"),
+             menu("mnurnd", "ランダム", "mnuback"),
+             menu("mnuwall", "壁紙", "mnuback"),
+             menu("mnumember", "メンバー変更"),
+             menu("mnutitle", "タイトル変更"),
+             menu("mnureturn", "戻る"),
+         })
+        t.push_back(std::move(m));
+    return t;
+}
+
+}  // namespace
+
+int slotTop(int slot) {
+    if (slot == bracket::kChampionSlot)
+        return 720;
+    const int k = slot % 16;
+    return k < 8 ? 240 + 480 * k : 4200 + 480 * (k - 8);
+}
+
+std::span<const ControlSpec> boardLayout() {
+    static const std::vector<ControlSpec> kLayout = build();
+    return kLayout;
+}

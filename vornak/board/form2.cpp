@@ -1,0 +1,72 @@
+#include "vornak/board/form2.h"
+
+#include <string>
+
+namespace {
+
+constexpr BasicColour kWhiteBackground = 0x00FFFFFE;
+constexpr BasicColour kCream = 0x00C0FFFF;
+constexpr BasicColour kOrange = 0x00AACCFF;
+
+}  // namespace
+
+std::array<std::unique_ptr<forms::Label>, 33> Form2::makeSlots(Form2* board) {
+    std::array<std::unique_ptr<forms::Label>, 33> slots;
+    for (int i = 0; i <= bracket::kChampionSlot; ++i)
+        slots[static_cast<std::size_t>(i)] =
+            std::make_unique<forms::Label>(board, spec("Label1", i));
+    return slots;
+}
+
+std::array<std::unique_ptr<forms::Line>, 123> Form2::makeLines(Form2* board) {
+    std::array<std::unique_ptr<forms::Line>, 123> lines;
+    for (int n = 1; n <= bracket::kLines; ++n) {
+        const std::string name = "Line" + std::to_string(n);
+        lines[static_cast<std::size_t>(n - 1)] =
+            std::make_unique<forms::Line>(board, spec(name.c_str()));
+    }
+    return lines;
+}
+
+Form2::Form2(forms::Desktop& desktop, const forms::ListBox& drawnOrder,
+             const forms::TextBox& competitionName)
+    : forms::Window(desktop, spec("Form2")),
+      drawnOrder_(drawnOrder),
+      competitionName_(competitionName) {
+    Load = [this] { OpenBoard(); };
+    Click = [this] { HideBoardPanels(); };
+
+    for (int i = 0; i <= bracket::kChampionSlot; ++i)
+        Label1(i).MouseDown = [this, i](int button, int shift, int x, int y) {
+            Label1_MouseDown(i, button, shift, x, y);
+        };
+    title.Change = [this] { TitleChange(); };
+    Text1.KeyPress = [this](int keyCode) { ConfirmRename(keyCode); };
+
+    mnuload.Click = [this] { ShowLoadList(); };
+    mnusave.Click = [this] { SaveBracket(); };
+    mnudel.Click = [this] { ShowDeleteList(); };
+    File1.Click = [this] { PickBracketFile(); };
+    Command1.Click = [this] { DeleteBracketFile(); };
+
+    mnuwhite.Click = [this] { SetBackground(kWhiteBackground); };
+    mnucream.Click = [this] { SetBackground(kCream); };
+    mnuorange.Click = [this] { SetBackground(kOrange); };
+    mnurnd.Click = [this] { RandomBackground(); };
+    mnuwall.Click = [this] { PaintWallpaper(WallpaperCall::Menu); };
+    Timer1.Tick = [this] { PaintWallpaper(WallpaperCall::Timer); };
+
+    mnumember.Click = [this] { StartRename(); };
+    mnutitle.Click = [this] { ChangeTitle(); };
+    mnureturn.Click = [this] { CloseBoard(); };
+}
+
+bool Form2::marked(int stubLine) const {
+    return lines_.at(static_cast<std::size_t>(stubLine - 1))->colour() == kRed;
+}
+
+void Form2::setSide(bracket::Side side, BasicColour colour) {
+    Line(side.stub).setColour(colour);
+    if (side.half != 0)
+        Line(side.half).setColour(colour);
+}

@@ -1,0 +1,18 @@
+#include <algorithm>
+
+#include "vornak/board/form2.h"
+
+// Every step runs; nothing is reported.
+void Form2::OpenBoard() {
+    // 1
+    File1.setPattern("%*.txt");
+    // 2
+    const int n = drawnOrder_.count();
+    // 3: names past the last entrant slot have no place; the champion slot stays empty.
+    for (int i = 0; i < std::min(n, bracket::kSlots); ++i)
+        Label1(i).setCaption(drawnOrder_.item(i).value_or(""));
+    // 4
+    title.setCaption(competitionName_.text());
+    // 5
+    setCaption(title.caption());
+}
