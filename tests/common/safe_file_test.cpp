@@ -1,0 +1,151 @@
+#include "common/safe_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "tests/support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+mode_t modeOf(const std::string& name) {
+    struct stat s {};
+    EXPECT_EQ(::stat(name.c_str(), &s), 0);
+    return s.st_mode & 07777;
+}
+
+class SafeFileTest : public InTempDir {
+  protected:
+    void SetUp() override {
+        InTempDir::SetUp();
+        previousMask_ = ::umask(022);
+    }
+    void TearDown() override {
+        ::umask(previousMask_);
+        InTempDir::TearDown();
+    }
+
+  private:
+    mode_t previousMask_ = 0;
+};
+
+TEST_F(SafeFileTest, CreatesAndReplacesWholeFiles) {
+    ASSERT_TRUE(replaceFile("a.txt", std::string("first\0\r\n", 8)));
+    EXPECT_EQ(readBytes("a.txt"), std::string("first\0\r\n", 8));
+    EXPECT_EQ(modeOf("a.txt"), 0644u);
+
+    ASSERT_TRUE(replaceFile("a.txt", "2"));
+    EXPECT_EQ(readBytes("a.txt"), "2");
+    ASSERT_TRUE(replaceFile("a.txt", ""));
+    EXPECT_EQ(readBytes("a.txt"), "");
+    EXPECT_EQ(listing(), std::vector<std::string>{"a.txt"});
+}
+
+TEST_F(SafeFileTest, KeepsTheModeOfTheFileItReplaces) {
+    for (mode_t mode : {0600, 0640, 0666}) {
+        writeBytes("m.txt", "old");
+        ASSERT_EQ(::chmod("m.txt", mode), 0);
+        ASSERT_TRUE(replaceFile("m.txt", "new"));
+        EXPECT_EQ(modeOf("m.txt"), mode);
+    }
+}
+
+TEST_F(SafeFileTest, ReadOnlyTargetKeepsItsBytes) {
+    writeBytes("ro.txt", "old bytes");
+    ASSERT_EQ(::chmod("ro.txt", 0444), 0);
+    EXPECT_FALSE(replaceFile("ro.txt", "new bytes"));
+    EXPECT_EQ(readBytes("ro.txt"), "old bytes");
+    EXPECT_EQ(modeOf("ro.txt"), 0444u);
+    EXPECT_EQ(listing(), std::vector<std::string>{"ro.txt"});
+}
+
+TEST_F(SafeFileTest, FailuresLeaveNothingBehind) {
+    EXPECT_FALSE(replaceFile("missing/a.txt", "x"));
+    EXPECT_FALSE(replaceFile("", "x"));
+
+    fs::create_directory("dir.txt");
+    writeBytes("dir.txt/inside", "kept");
+    EXPECT_FALSE(replaceFile("dir.txt", "x"));
+    EXPECT_EQ(readBytes("dir.txt/inside"), "kept");
+    EXPECT_EQ(listing(), std::vector<std::string>{"dir.txt"});
+}
+
+TEST_F(SafeFileTest, WriteFailingHalfwayKeepsTheOldFileAndNoTemporary) {
+    writeBytes("big.txt", "old bytes");
+    struct rlimit previous {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = previous;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = replaceFile("big.txt", std::string(4096, 'x'));
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(readBytes("big.txt"), "old bytes");
+    EXPECT_EQ(listing(), std::vector<std::string>{"big.txt"});
+}
+
+TEST_F(SafeFileTest, ReadsAndRemovesFiles) {
+    writeBytes("r.txt", std::string("a\0b\r\n", 5));
+    EXPECT_EQ(readWholeFile("r.txt"), std::string("a\0b\r\n", 5));
+    writeBytes("empty.txt", "");
+    EXPECT_EQ(readWholeFile("empty.txt"), "");
+    EXPECT_EQ(readWholeFile("missing.txt"), std::nullopt);
+    fs::create_directory("dir");
+    EXPECT_EQ(readWholeFile("dir"), std::nullopt);
+
+    EXPECT_TRUE(removeFile("r.txt"));
+    EXPECT_FALSE(exists("r.txt"));
+    EXPECT_FALSE(removeFile("r.txt"));
+}
+
+TEST(SafeFileName, AcceptsOnlyPlainNames) {
+    const struct {
+        std::string name;
+        bool safe;
+    } cases[] = {
+        {"%Spring Cup.txt", true},
+        {"#11\xe6\x9c\x88"
+         "24\xe6\x97\xa5"
+         "ABC.txt",
+         true},
+        {"$.txt", true},
+        {"#\xef\xbc\x8f.txt", true},  // fullwidth solidus is an ordinary character
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"%../x.txt", false},
+        {"%a/b.txt", false},
+        {"%a\\b.txt", false},
+        {"%a:b.txt", false},
+        {"%a*b.txt", false},
+        {"%a?b.txt", false},
+        {"%a\"b.txt", false},
+        {"%a<b.txt", false},
+        {"%a>b.txt", false},
+        {"%a|b.txt", false},
+        {"%a\tb.txt", false},
+        {"%a\r\nb.txt", false},
+        {std::string("%a\0b.txt", 8), false},
+        {"%a\x7f"
+         "b.txt",
+         false},
+        {"%a\xc2\x85"
+         "b.txt",
+         false},
+        {"%a\xc2\xa0"
+         "b.txt",
+         true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isSafeFileName(c.name), c.safe) << c.name;
+}
+
+}  // namespace
