@@ -1,0 +1,38 @@
+#include "common/qt/check_box_binding.h"
+
+#include "common/qt/convert.h"
+
+namespace qtforms {
+
+CheckBoxBinding::CheckBoxBinding(forms::CheckBox& model, Twips twips, QWidget* clientArea)
+    : ControlBinding(model, twips, clientArea), widget_(new QCheckBox(clientArea)) {
+    widget_->setAutoFillBackground(true);
+    connect(widget_, &QCheckBox::clicked, this, [this] {
+        auto* box = as<forms::CheckBox>();
+        if (!box)
+            return;
+        box->setValue(box->value() == 0 ? 1 : 0);
+        // The widget stepped on its own; show what the model holds now.
+        refresh();
+    });
+}
+
+void CheckBoxBinding::sync() {
+    const auto& m = *as<forms::CheckBox>();
+    const QString caption = qText(m.caption());
+    if (widget_->text() != caption)
+        widget_->setText(caption);
+    const Qt::CheckState state = m.value() == 0   ? Qt::Unchecked
+                                 : m.value() == 1 ? Qt::Checked
+                                                  : Qt::PartiallyChecked;
+    if (widget_->checkState() != state)
+        widget_->setCheckState(state);
+    if (widget_->isTristate() != (state == Qt::PartiallyChecked))
+        widget_->setTristate(state == Qt::PartiallyChecked);
+    setColourRole(widget_, QPalette::Window, qColour(m.backColour()));
+    setColourRole(widget_, QPalette::WindowText, qColour(m.foreColour()));
+    syncFont(widget_);
+    syncPlacement(widget_);
+}
+
+}  // namespace qtforms

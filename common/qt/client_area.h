@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+#include "common/forms/controls.h"
+#include "common/forms/window.h"
+#include "common/qt/twips.h"
+
+namespace qtforms {
+
+// The part of a window below its menu bar. Paints the back colour, then the drawing surface
+// (pictures ANDed onto what is there), then lines and shapes; the controls sit on top.
+class ClientArea : public QWidget {
+  public:
+    ClientArea(Twips twips, QWidget* parent);
+    // Null once the window's binding is gone.
+    void setWindow(forms::Window* window) { window_ = window; }
+    forms::Window* window() const { return window_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    void paintSurface(QPainter& p, const QRect& dirty) const;
+    void paintFigures(QPainter& p) const;
+
+    Twips twips_;
+    forms::Window* window_ = nullptr;
+    bool leftPressed_ = false;
+};
+
+// Where a line's pixels fall, its width included.
+QRect lineBounds(const forms::Line& line, const Twips& twips);
+
+}  // namespace qtforms

@@ -1,0 +1,77 @@
+#include "common/qt/control_binding.h"
+
+#include <QWidget>
+
+#include "common/qt/convert.h"
+
+namespace qtforms {
+
+ControlBinding::ControlBinding(forms::Control& model, Twips twips, QObject* parent)
+    : QObject(parent), twips_(twips), model_(&model) {}
+
+ControlBinding::~ControlBinding() {
+    detach();
+}
+
+void ControlBinding::attach() {
+    if (!model_)
+        return;
+    model_->onModelChanged = [this] { refresh(); };
+    // The model is going away: it must not be touched again.
+    model_->onDestroyed = [this] {
+        model_ = nullptr;
+        released();
+    };
+    refresh();
+}
+
+void ControlBinding::detach() {
+    if (!model_)
+        return;
+    model_->onModelChanged = nullptr;
+    model_->onDestroyed = nullptr;
+    model_ = nullptr;
+    released();
+}
+
+void ControlBinding::refresh() {
+    if (!model_)
+        return;
+    const QSignalBlocker blocker(signalSource());
+    sync();
+}
+
+QObject* ControlBinding::signalSource() const {
+    return widget();
+}
+
+void ControlBinding::syncPlacement(QWidget* widget) const {
+    const QRect r = twips_.rect(model_->left(), model_->top(), model_->width(), model_->height());
+    if (widget->geometry() != r)
+        widget->setGeometry(r);
+    if (widget->isEnabled() != model_->enabled())
+        widget->setEnabled(model_->enabled());
+    setShown(widget, model_->visible());
+}
+
+void ControlBinding::syncFont(QWidget* widget) const {
+    const QFont f = qFont(model_->font());
+    if (widget->font() != f)
+        widget->setFont(f);
+}
+
+void setColourRole(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    if (widget->palette().color(role) == colour)
+        return;
+    QPalette p = widget->palette();
+    p.setColor(role, colour);
+    widget->setPalette(p);
+}
+
+void setShown(QWidget* widget, bool shown) {
+    if (widget->isHidden() == !shown)
+        return;
+    widget->setHidden(!shown);
+}
+
+}  // namespace qtforms

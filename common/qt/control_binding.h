@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+#include <QPalette>
+
+#include "common/forms/control.h"
+#include "common/qt/twips.h"
+
+class QAction;
+class QTimer;
+class QWidget;
+
+namespace qtforms {
+
+// Keeps one control model and its Qt counterpart in step. The model repaints the widget
+// through sync(), with the widget's signals blocked; user changes go into the model.
+class ControlBinding : public QObject {
+  public:
+    ControlBinding(forms::Control& model, Twips twips, QObject* parent);
+    ~ControlBinding() override;
+
+    // Starts listening to the model and paints the widget from it.
+    void attach();
+    // Stops listening; from now on nothing reaches the model.
+    void detach();
+
+    forms::Control* model() const { return model_; }
+    virtual QWidget* widget() const { return nullptr; }
+    virtual QAction* action() const { return nullptr; }
+    virtual QTimer* timer() const { return nullptr; }
+
+    // Paints from the model again, with signals blocked.
+    void refresh();
+
+  protected:
+    virtual void sync() = 0;
+    // The model is no longer listened to or is gone.
+    virtual void released() {}
+    virtual QObject* signalSource() const;
+    template <class Model>
+    Model* as() const {
+        return static_cast<Model*>(model_);
+    }
+    // Geometry in pixels, visibility, enabled state and font of a child widget.
+    void syncPlacement(QWidget* widget) const;
+    void syncFont(QWidget* widget) const;
+
+    Twips twips_;
+
+  private:
+    forms::Control* model_;
+};
+
+// Each setter touches the widget only when the value differs.
+void setColourRole(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
+void setShown(QWidget* widget, bool shown);
+
+}  // namespace qtforms

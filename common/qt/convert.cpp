@@ -1,0 +1,69 @@
+#include "common/qt/convert.h"
+
+#include <QApplication>
+
+namespace qtforms {
+
+QColor qColour(BasicColour colour) {
+    const BasicColour c = resolveColour(colour);
+    return QColor(redOf(c), greenOf(c), blueOf(c));
+}
+
+QString fromCrLf(const std::string& text) {
+    QString s = qText(text);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return s;
+}
+
+std::string toCrLf(const QString& text) {
+    QString s = text;
+    s.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return utf8(s);
+}
+
+QFont qFont(const forms::Font& font) {
+    QFont f = QApplication::font();
+    if (!font.name.empty())
+        f.setFamily(qText(font.name));
+    if (font.size > 0)
+        f.setPointSizeF(font.size);
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    return f;
+}
+
+void installFontSubstitutions() {
+    static const bool installed = [] {
+        const QStringList gothic{QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")};
+        QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), gothic);
+        QFont::insertSubstitutions(QStringLiteral("ＨＧｺﾞｼｯｸE-PRO"), gothic);
+        return true;
+    }();
+    (void)installed;
+}
+
+int mouseButtonCode(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton:
+            return 1;
+        case Qt::RightButton:
+            return 2;
+        case Qt::MiddleButton:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+int shiftState(Qt::KeyboardModifiers modifiers) {
+    int s = 0;
+    if (modifiers & Qt::ShiftModifier)
+        s |= 1;
+    if (modifiers & Qt::ControlModifier)
+        s |= 2;
+    if (modifiers & Qt::AltModifier)
+        s |= 4;
+    return s;
+}
+
+}  // namespace qtforms

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <string>
+
+#include "common/colour.h"
+#include "common/forms/control.h"
+
+namespace qtforms {
+
+QColor qColour(BasicColour colour);
+inline QString qText(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+inline std::string utf8(const QString& text) {
+    return text.toStdString();
+}
+
+// Multi-line models keep CR LF between lines; widgets keep "\n".
+QString fromCrLf(const std::string& text);
+std::string toCrLf(const QString& text);
+
+// An empty name keeps the application's family.
+QFont qFont(const forms::Font& font);
+// The layouts' Japanese face names resolve to fonts the desktop ships.
+void installFontSubstitutions();
+
+// 1 left, 2 right, 4 middle; 0 for any other button.
+int mouseButtonCode(Qt::MouseButton button);
+// 1 shift, 2 control, 4 alt.
+int shiftState(Qt::KeyboardModifiers modifiers);
+
+}  // namespace qtforms

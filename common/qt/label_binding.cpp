@@ -1,0 +1,114 @@
+#include "common/qt/label_binding.h"
+
+#include <qdrawutil.h>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "common/qt/convert.h"
+
+namespace qtforms {
+
+namespace {
+
+Qt::Alignment alignmentOf(forms::Align a) {
+    switch (a) {
+        case forms::Align::Centre:
+            return Qt::AlignHCenter;
+        case forms::Align::Right:
+            return Qt::AlignRight;
+        default:
+            return Qt::AlignLeft;
+    }
+}
+
+QPalette bevelPalette() {
+    QPalette p;
+    p.setColor(QPalette::Light, QColor(255, 255, 255));
+    p.setColor(QPalette::Midlight, QColor(227, 227, 227));
+    p.setColor(QPalette::Mid, QColor(160, 160, 160));
+    p.setColor(QPalette::Dark, QColor(128, 128, 128));
+    p.setColor(QPalette::Shadow, QColor(0, 0, 0));
+    p.setColor(QPalette::Button, QColor(192, 192, 192));
+    return p;
+}
+
+}  // namespace
+
+void LabelWidget::setLook(const Look& look) {
+    if (look == look_)
+        return;
+    look_ = look;
+    update();
+}
+
+QSize LabelWidget::fittedSize() const {
+    const QFontMetrics fm(font());
+    const int frame = look_.border ? 2 * kBorder : 0;
+    return QSize(fm.horizontalAdvance(look_.text) + frame, fm.height() + frame);
+}
+
+void LabelWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (!look_.transparent)
+        p.fillRect(rect(), look_.back);
+    QRect inner = rect();
+    if (look_.border) {
+        qDrawWinPanel(&p, rect(), bevelPalette(), true, nullptr);
+        inner.adjust(kBorder, kBorder, -kBorder, -kBorder);
+    }
+    p.setPen(look_.fore);
+    p.drawText(inner, static_cast<int>(look_.align | Qt::AlignTop | Qt::TextWordWrap), look_.text);
+}
+
+void LabelWidget::mousePressEvent(QMouseEvent* event) {
+    if (pressed)
+        pressed(event);
+    event->accept();
+}
+
+void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (released)
+        released(event);
+    event->accept();
+}
+
+LabelBinding::LabelBinding(forms::Label& model, Twips twips, QWidget* clientArea)
+    : ControlBinding(model, twips, clientArea), widget_(new LabelWidget(clientArea)) {
+    widget_->pressed = [this](QMouseEvent* e) {
+        auto* label = as<forms::Label>();
+        if (!label)
+            return;
+        if (e->button() == Qt::LeftButton)
+            leftPressed_ = true;
+        const QPoint at = e->position().toPoint();
+        label->mouseDown(mouseButtonCode(e->button()), shiftState(e->modifiers()),
+                         twips_.fromX(at.x()), twips_.fromY(at.y()));
+    };
+    widget_->released = [this](QMouseEvent* e) {
+        if (e->button() != Qt::LeftButton || !leftPressed_)
+            return;
+        leftPressed_ = false;
+        auto* label = as<forms::Label>();
+        if (label && widget_->rect().contains(e->position().toPoint()))
+            label->click();
+    };
+}
+
+void LabelBinding::sync() {
+    auto& m = *as<forms::Label>();
+    const forms::ControlSpec& d = m.design();
+    syncFont(widget_);
+    widget_->setLook({.text = qText(m.caption()),
+                      .fore = qColour(m.foreColour()),
+                      .back = qColour(m.backColour()),
+                      .transparent = d.transparent,
+                      .border = d.border,
+                      .align = alignmentOf(d.align)});
+    if (d.autoSize) {
+        const QSize fitted = widget_->fittedSize();
+        m.setMeasuredSize(twips_.fromX(fitted.width()), twips_.fromY(fitted.height()));
+    }
+    syncPlacement(widget_);
+}
+
+}  // namespace qtforms

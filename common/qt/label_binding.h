@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "common/forms/controls.h"
+#include "common/qt/control_binding.h"
+
+namespace qtforms {
+
+// A caption painted in its colours, with an optional sunken single border.
+class LabelWidget : public QWidget {
+  public:
+    struct Look {
+        QString text;
+        QColor fore, back;
+        bool transparent = false;
+        bool border = false;
+        Qt::Alignment align = Qt::AlignLeft;
+        bool operator==(const Look&) const = default;
+    };
+    static constexpr int kBorder = 2;
+
+    using QWidget::QWidget;
+    const Look& look() const { return look_; }
+    void setLook(const Look& look);
+    // The size that just holds the text, border included.
+    QSize fittedSize() const;
+
+    std::function<void(QMouseEvent*)> pressed, released;
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    Look look_;
+};
+
+class LabelBinding : public ControlBinding {
+  public:
+    LabelBinding(forms::Label& model, Twips twips, QWidget* clientArea);
+    QWidget* widget() const override { return widget_; }
+
+  protected:
+    void sync() override;
+
+  private:
+    LabelWidget* widget_;
+    bool leftPressed_ = false;
+};
+
+}  // namespace qtforms

@@ -1,0 +1,37 @@
+#include "common/qt/picture_binding.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "common/qt/images.h"
+
+namespace qtforms {
+
+void PictureWidget::setImage(const QImage& image) {
+    if (image.cacheKey() == image_.cacheKey())
+        return;
+    image_ = image;
+    update();
+}
+
+void PictureWidget::paintEvent(QPaintEvent*) {
+    if (image_.isNull())
+        return;
+    QPainter p(this);
+    p.drawImage(0, 0, image_);
+}
+
+void PictureWidget::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+PictureBinding::PictureBinding(forms::Picture& model, Twips twips, QWidget* clientArea)
+    : ControlBinding(model, twips, clientArea), widget_(new PictureWidget(clientArea)) {}
+
+void PictureBinding::sync() {
+    const auto& m = *as<forms::Picture>();
+    widget_->setImage(imageNamed(m.image()));
+    syncPlacement(widget_);
+}
+
+}  // namespace qtforms

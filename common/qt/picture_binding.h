@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include "common/forms/controls.h"
+#include "common/qt/control_binding.h"
+
+namespace qtforms {
+
+// Draws its image at the image's own pixel size from the top-left corner.
+class PictureWidget : public QWidget {
+  public:
+    using QWidget::QWidget;
+    const QImage& image() const { return image_; }
+    void setImage(const QImage& image);
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    QImage image_;
+};
+
+class PictureBinding : public ControlBinding {
+  public:
+    PictureBinding(forms::Picture& model, Twips twips, QWidget* clientArea);
+    QWidget* widget() const override { return widget_; }
+
+  protected:
+    void sync() override;
+
+  private:
+    PictureWidget* widget_;
+};
+
+}  // namespace qtforms

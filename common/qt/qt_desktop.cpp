@@ -1,0 +1,141 @@
+#include "common/qt/qt_desktop.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+#include "common/qt/client_area.h"
+#include "common/qt/convert.h"
+#include "common/qt/cp932_input.h"
+#include "common/qt/window_binding.h"
+
+namespace qtforms {
+
+QtDesktop::QtDesktop(std::string programName)
+    : forms::Desktop(std::move(programName)),
+      twips_(Twips::forScreen(QGuiApplication::primaryScreen())) {
+    installFontSubstitutions();
+}
+
+QtDesktop::~QtDesktop() {
+    auto open = std::move(windows_);
+    windows_.clear();
+    for (auto& [window, binding] : open) {
+        if (!binding)
+            continue;
+        QWidget* top = binding->topLevel();
+        binding->tearDown();
+        delete top;
+    }
+}
+
+void QtDesktop::beep() {
+    QApplication::beep();
+}
+
+forms::Answer QtDesktop::showMessage(const std::string& text, forms::Buttons buttons,
+                                     const std::string& caption) {
+    const auto shown = buttons == forms::Buttons::OkCancel
+                           ? QMessageBox::Ok | QMessageBox::Cancel
+                           : QMessageBox::StandardButtons(QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, qText(caption), qText(text), shown,
+                    QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    return box.clickedButton() == box.button(QMessageBox::Ok) ? forms::Answer::Ok
+                                                              : forms::Answer::Cancel;
+}
+
+std::string QtDesktop::inputBox(const std::string& prompt, const std::string& title,
+                                const std::string& answer) {
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(qText(title.empty() ? programName() : title));
+    dialog.setLabelText(qText(prompt));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(qText(answer));
+    if (auto* edit = dialog.findChild<QLineEdit*>()) {
+        auto* validator = new Cp932Validator(edit);
+        validator->setBaseline(edit->text());
+        edit->setValidator(validator);
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return utf8(dialog.textValue());
+}
+
+void QtDesktop::setFocus(forms::Control& control) {
+    if (QWidget* w = widgetFor(control))
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+void QtDesktop::end() {
+    auto open = std::move(windows_);
+    windows_.clear();
+    for (auto& [window, binding] : open)
+        if (binding)
+            binding->tearDown();
+    QCoreApplication::quit();
+}
+
+void QtDesktop::windowOpened(forms::Window& window) {
+    if (WindowBinding* old = bindingOf(&window))
+        old->tearDown();
+    windows_[&window] = WindowBinding::open(window, twips_);
+}
+
+void QtDesktop::windowRaised(forms::Window& window) {
+    if (WindowBinding* b = bindingOf(&window))
+        b->raise();
+}
+
+void QtDesktop::windowClosed(forms::Window& window) {
+    const auto it = windows_.find(&window);
+    if (it == windows_.end())
+        return;
+    QPointer<WindowBinding> binding = it->second;
+    windows_.erase(it);
+    if (binding)
+        binding->tearDown();
+}
+
+WindowBinding* QtDesktop::bindingOf(const forms::Window* window) const {
+    const auto it = windows_.find(window);
+    return it == windows_.end() ? nullptr : it->second.data();
+}
+
+ControlBinding* QtDesktop::bindingFor(const forms::Control& control) const {
+    WindowBinding* window = bindingOf(control.parentWindow());
+    return window ? window->bindingFor(control) : nullptr;
+}
+
+QWidget* QtDesktop::windowWidget(const forms::Window& window) const {
+    WindowBinding* b = bindingOf(&window);
+    return b ? b->topLevel() : nullptr;
+}
+
+QWidget* QtDesktop::clientArea(const forms::Window& window) const {
+    WindowBinding* b = bindingOf(&window);
+    return b ? b->clientArea() : nullptr;
+}
+
+QWidget* QtDesktop::widgetFor(const forms::Control& control) const {
+    if (const auto* window = dynamic_cast<const forms::Window*>(&control))
+        return windowWidget(*window);
+    ControlBinding* b = bindingFor(control);
+    return b ? b->widget() : nullptr;
+}
+
+QAction* QtDesktop::actionFor(const forms::MenuItem& item) const {
+    ControlBinding* b = bindingFor(item);
+    return b ? b->action() : nullptr;
+}
+
+QTimer* QtDesktop::timerFor(const forms::Timer& timer) const {
+    ControlBinding* b = bindingFor(timer);
+    return b ? b->timer() : nullptr;
+}
+
+}  // namespace qtforms

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QPointer>
+#include <map>
+#include <string>
+
+#include "common/forms/controls.h"
+#include "common/forms/desktop.h"
+#include "common/qt/twips.h"
+
+class QAction;
+class QTimer;
+class QWidget;
+
+namespace qtforms {
+
+class ControlBinding;
+class WindowBinding;
+
+// The desktop of a Qt Widgets program: one top-level widget for each open window model.
+// Needs a QApplication that outlives it.
+class QtDesktop : public forms::Desktop {
+  public:
+    explicit QtDesktop(std::string programName);
+    ~QtDesktop() override;
+
+    void beep() override;
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& answer) override;
+    void setFocus(forms::Control& control) override;
+    void end() override;
+
+    void windowOpened(forms::Window& window) override;
+    void windowRaised(forms::Window& window) override;
+    void windowClosed(forms::Window& window) override;
+
+    // What an open window's models are shown by; null when the window is not open or the
+    // control has no such counterpart (lines and shapes are painted by the client area).
+    QWidget* windowWidget(const forms::Window& window) const;
+    QWidget* clientArea(const forms::Window& window) const;
+    QWidget* widgetFor(const forms::Control& control) const;
+    QAction* actionFor(const forms::MenuItem& item) const;
+    QTimer* timerFor(const forms::Timer& timer) const;
+
+    const Twips& twips() const { return twips_; }
+
+  protected:
+    forms::Answer showMessage(const std::string& text, forms::Buttons buttons,
+                              const std::string& caption) override;
+
+  private:
+    WindowBinding* bindingOf(const forms::Window* window) const;
+    ControlBinding* bindingFor(const forms::Control& control) const;
+
+    Twips twips_;
+    std::map<const forms::Window*, QPointer<WindowBinding>> windows_;
+};
+
+}  // namespace qtforms

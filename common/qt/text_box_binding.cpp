@@ -1,0 +1,108 @@
+#include "common/qt/text_box_binding.h"
+
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+
+#include "common/qt/convert.h"
+
+namespace qtforms {
+
+TextBoxBinding::TextBoxBinding(forms::TextBox& model, Twips twips, QWidget* clientArea)
+    : ControlBinding(model, twips, clientArea) {
+    QWidget* w = nullptr;
+    if (model.multiLine()) {
+        multi_ = new Cp932PlainTextEdit(clientArea);
+        connect(multi_, &QPlainTextEdit::textChanged, this, [this] { edited(); });
+        w = multi_;
+    } else {
+        line_ = new QLineEdit(clientArea);
+        validator_ = new Cp932Validator(line_);
+        line_->setValidator(validator_);
+        connect(line_, &QLineEdit::textEdited, this, [this] { edited(); });
+        w = line_;
+    }
+    w->installEventFilter(this);
+}
+
+QWidget* TextBoxBinding::widget() const {
+    if (line_)
+        return line_;
+    return multi_;
+}
+
+void TextBoxBinding::edited() {
+    auto* box = as<forms::TextBox>();
+    if (!box)
+        return;
+    if (line_) {
+        validator_->setBaseline(line_->text());
+        box->setText(utf8(line_->text()));
+    } else {
+        box->setText(toCrLf(multi_->toPlainText()));
+    }
+}
+
+void TextBoxBinding::typed(const QString& text) {
+    if (text.isEmpty() || !cp932Holds(text))
+        return;
+    for (char32_t c : text.toUcs4()) {
+        if (c == 0x7F)
+            continue;  // the Delete key
+        auto* box = as<forms::TextBox>();
+        if (!box)
+            return;
+        box->keyPress(static_cast<int>(c));
+    }
+}
+
+bool TextBoxBinding::eventFilter(QObject*, QEvent* event) {
+    auto* box = as<forms::TextBox>();
+    if (!box)
+        return false;
+    switch (event->type()) {
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+                box->keyPress(forms::kEnterKey);
+            else if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+                typed(key->text());
+            break;
+        }
+        case QEvent::InputMethod:
+            typed(static_cast<QInputMethodEvent*>(event)->commitString());
+            break;
+        case QEvent::FocusOut: {
+            // Switching to another program or opening a menu keeps the focus in the box.
+            const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+            if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason)
+                box->lostFocus();
+            break;
+        }
+        default:
+            break;
+    }
+    return false;
+}
+
+void TextBoxBinding::sync() {
+    const auto& m = *as<forms::TextBox>();
+    QWidget* w = widget();
+    if (line_) {
+        const QString want = qText(m.text());
+        if (line_->text() != want) {
+            validator_->setBaseline(want);
+            line_->setText(want);
+        }
+    } else {
+        const QString want = fromCrLf(m.text());
+        if (multi_->toPlainText() != want)
+            multi_->setPlainText(want);
+    }
+    setColourRole(w, QPalette::Base, qColour(m.backColour()));
+    setColourRole(w, QPalette::Text, qColour(m.foreColour()));
+    syncFont(w);
+    syncPlacement(w);
+}
+
+}  // namespace qtforms

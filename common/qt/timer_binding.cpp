@@ -1,0 +1,31 @@
+#include "common/qt/timer_binding.h"
+
+namespace qtforms {
+
+TimerBinding::TimerBinding(forms::Timer& model, Twips twips, QObject* parent)
+    : ControlBinding(model, twips, parent), timer_(new QTimer(this)) {
+    connect(timer_, &QTimer::timeout, this, [this] {
+        if (auto* t = as<forms::Timer>())
+            t->tick();
+    });
+}
+
+void TimerBinding::arm() {
+    armed_ = true;
+    refresh();
+}
+
+void TimerBinding::sync() {
+    const auto& m = *as<forms::Timer>();
+    const bool run = armed_ && m.enabled() && m.interval() > 0;
+    if (!run) {
+        timer_->stop();
+        return;
+    }
+    if (timer_->interval() != m.interval())
+        timer_->setInterval(m.interval());
+    if (!timer_->isActive())
+        timer_->start();
+}
+
+}  // namespace qtforms

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QMainWindow>
+#include <unordered_map>
+#include <vector>
+
+#include "common/forms/window.h"
+#include "common/qt/control_binding.h"
+
+namespace qtforms {
+
+class ClientArea;
+class WindowBinding;
+
+// The top-level widget of one window model: menu bar on top, client area below.
+class TopLevel : public QMainWindow {
+  public:
+    TopLevel() = default;
+    void setBinding(WindowBinding* binding) { binding_ = binding; }
+    bool closing() const { return closing_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    WindowBinding* binding_ = nullptr;
+    bool closing_ = false;
+};
+
+// Binds a window model and every control it holds. Lives as a child of its top-level widget,
+// so both go together once the window closes.
+class WindowBinding : public ControlBinding {
+  public:
+    // Builds the widgets for a window that has just opened.
+    static WindowBinding* open(forms::Window& window, Twips twips);
+
+    TopLevel* topLevel() const { return top_; }
+    ClientArea* clientArea() const { return client_; }
+    QWidget* widget() const override { return top_; }
+    ControlBinding* bindingFor(const forms::Control& control) const;
+
+    // Shows the window as the model says (maximised or not) and brings it to the front.
+    void raise();
+    // Lets go of every model and closes the widget; it is deleted once control is back in
+    // the event loop, so a handler of this very window may close it.
+    void tearDown();
+
+    // From the top-level widget.
+    void userClosed();
+    void resized();
+    void moved();
+    void shown();
+
+  protected:
+    void sync() override;
+    QObject* signalSource() const override { return nullptr; }
+
+  private:
+    struct Geometry {
+        int left = 0, top = 0, width = 0, height = 0;
+        bool operator==(const Geometry&) const = default;
+    };
+    WindowBinding(forms::Window& window, Twips twips, TopLevel* top);
+    void build();
+    void applyGeometry(const Geometry& outer);
+    void fitFrame();
+    void checkSettled();
+    void armTimers();
+
+    TopLevel* top_;
+    ClientArea* client_;
+    std::vector<ControlBinding*> controls_;
+    std::unordered_map<const forms::Control*, ControlBinding*> byModel_;
+    Geometry requested_;  // outer geometry last asked for by the program
+    Geometry known_;      // what the model holds, as applied or measured
+    bool frameFitted_ = false;
+    bool shown_ = false;
+    bool appliedMaximised_ = false;
+    bool timersArmed_ = false;
+};
+
+}  // namespace qtforms
