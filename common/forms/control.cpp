@@ -16,18 +16,24 @@ Control::Control(Window* parent, ControlSpec spec)
       fore_(spec_.fore),
       font_(spec_.font),
       enabled_(spec_.enabled) {
-    if (parent_) parent_->attach(this);
+    if (parent_)
+        parent_->attach(this);
 }
 
 Control::~Control() {
-    if (onDestroyed) onDestroyed();
-    if (parent_) parent_->detach(this);
+    if (onDestroyed)
+        onDestroyed();
+    if (parent_)
+        parent_->detach(this);
 }
 
 void Control::changed() {
-    Window* window = parent_ ? parent_ : (kind() == Kind::Window ? static_cast<Window*>(this) : nullptr);
-    if (window && !window->isOpen()) window->load();
-    if (onModelChanged) onModelChanged();
+    Window* window =
+        parent_ ? parent_ : (kind() == Kind::Window ? static_cast<Window*>(this) : nullptr);
+    if (window && !window->isOpen())
+        window->load();
+    if (onModelChanged)
+        onModelChanged();
 }
 
 void Control::setVisible(bool visible) {

@@ -47,23 +47,23 @@ struct ControlSpec {
     BasicColour fore = kSystemWindowText;
     Font font;
     bool visible = true;
-    bool border = false;       // single border
-    Align align = Align::Left;  // caption or text alignment
-    bool transparent = false;  // labels: no background of their own
-    bool autoSize = false;     // labels: width follows the caption
-    bool multiLine = false;    // text boxes
-    std::string parent;        // menu items: the menu they belong to
-    std::string image;         // pictures: resource name
+    bool border = false;                                // single border
+    Align align = Align::Left;                          // caption or text alignment
+    bool transparent = false;                           // labels: no background of their own
+    bool autoSize = false;                              // labels: width follows the caption
+    bool multiLine = false;                             // text boxes
+    std::string parent;                                 // menu items: the menu they belong to
+    std::string image;                                  // pictures: resource name
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0, lineWidth = 1;  // lines, width in pixels
-    int interval = 0;          // timers, milliseconds
+    int interval = 0;                                   // timers, milliseconds
     bool enabled = true;
-    bool maximised = false;    // windows
+    bool maximised = false;  // windows
 };
 
 // Base of every control model. The binding listens through onModelChanged and
 // onDestroyed; window logic never touches them.
 class Control {
-public:
+  public:
     Control(Window* parent, ControlSpec spec);
     virtual ~Control();
     Control(const Control&) = delete;
@@ -110,12 +110,12 @@ public:
     std::function<void()> onModelChanged;
     std::function<void()> onDestroyed;
 
-protected:
+  protected:
     // Every property setter ends here: repaints through the binding and, as setting
     // a property of a closed window does, opens that window hidden first.
     void changed();
 
-private:
+  private:
     Window* parent_;
     ControlSpec spec_;
     bool visible_;
@@ -127,7 +127,7 @@ private:
 
 // Label, button, check box, menu item and window share a caption.
 class Captioned : public Control {
-public:
+  public:
     Captioned(Window* parent, ControlSpec spec);
     const std::string& caption() const { return caption_; }
     virtual void setCaption(std::string caption);
@@ -135,10 +135,11 @@ public:
 
     std::function<void()> Click;
     void click() {
-        if (Click) Click();
+        if (Click)
+            Click();
     }
 
-private:
+  private:
     std::string caption_;
 };
 

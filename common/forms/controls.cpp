@@ -4,17 +4,20 @@ namespace forms {
 
 void Label::setCaption(std::string caption) {
     Captioned::setCaption(std::move(caption));
-    if (Change) Change();
+    if (Change)
+        Change();
 }
 
 TextBox::TextBox(Window* parent, ControlSpec spec)
     : Control(parent, std::move(spec)), text_(design().caption) {}
 
 void TextBox::setText(std::string text) {
-    if (text == text_) return;
+    if (text == text_)
+        return;
     text_ = std::move(text);
     changed();
-    if (Change) Change();
+    if (Change)
+        Change();
 }
 
 void TextBox::resetToDesign() {
@@ -23,7 +26,8 @@ void TextBox::resetToDesign() {
 }
 
 std::optional<std::string> ListBox::item(int index) const {
-    if (index < 0 || index >= count()) return std::nullopt;
+    if (index < 0 || index >= count())
+        return std::nullopt;
     return items_[static_cast<std::size_t>(index)];
 }
 
@@ -33,15 +37,18 @@ void ListBox::addItem(std::string text) {
 }
 
 bool ListBox::insertItem(std::string text, int index) {
-    if (index < 0 || index > count()) return false;
+    if (index < 0 || index > count())
+        return false;
     items_.insert(items_.begin() + index, std::move(text));
-    if (listIndex_ >= index) ++listIndex_;
+    if (listIndex_ >= index)
+        ++listIndex_;
     changed();
     return true;
 }
 
 bool ListBox::removeItem(int index) {
-    if (index < 0 || index >= count()) return false;
+    if (index < 0 || index >= count())
+        return false;
     items_.erase(items_.begin() + index);
     if (listIndex_ == index)
         listIndex_ = -1;
@@ -58,11 +65,14 @@ void ListBox::clear() {
 }
 
 bool ListBox::setListIndex(int index) {
-    if (index < -1 || index >= count()) return false;
-    if (index == listIndex_) return true;
+    if (index < -1 || index >= count())
+        return false;
+    if (index == listIndex_)
+        return true;
     listIndex_ = index;
     changed();
-    if (Click) Click();
+    if (Click)
+        Click();
     return true;
 }
 
@@ -84,15 +94,18 @@ void FileList::refresh() {
 }
 
 std::string FileList::fileName() const {
-    if (listIndex_ < 0 || listIndex_ >= static_cast<int>(names().size())) return {};
+    if (listIndex_ < 0 || listIndex_ >= static_cast<int>(names().size()))
+        return {};
     return names()[static_cast<std::size_t>(listIndex_)];
 }
 
 void FileList::clickName(int index) {
-    if (index < 0 || index >= static_cast<int>(names().size())) return;
+    if (index < 0 || index >= static_cast<int>(names().size()))
+        return;
     listIndex_ = index;
     changed();
-    if (Click) Click();
+    if (Click)
+        Click();
 }
 
 void FileList::resetToDesign() {
@@ -102,7 +115,8 @@ void FileList::resetToDesign() {
 }
 
 void CheckBox::setValue(int value) {
-    if (value == value_) return;
+    if (value == value_)
+        return;
     value_ = value;
     changed();
     click();

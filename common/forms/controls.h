@@ -13,7 +13,7 @@ enum MouseButton { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 inline constexpr int kEnterKey = 13;
 
 class Label : public Captioned {
-public:
+  public:
     Label(Window* parent, ControlSpec spec) : Captioned(parent, std::move(spec)) {}
     // Change runs on every caption change.
     void setCaption(std::string caption) override;
@@ -21,17 +21,18 @@ public:
     std::function<void()> Change;
     std::function<void(int button, int shift, int x, int y)> MouseDown;
     void mouseDown(int button, int shift = 0, int x = 0, int y = 0) {
-        if (MouseDown) MouseDown(button, shift, x, y);
+        if (MouseDown)
+            MouseDown(button, shift, x, y);
     }
 };
 
 class Button : public Captioned {
-public:
+  public:
     Button(Window* parent, ControlSpec spec) : Captioned(parent, std::move(spec)) {}
 };
 
 class TextBox : public Control {
-public:
+  public:
     TextBox(Window* parent, ControlSpec spec);
     const std::string& text() const { return text_; }
     // Change runs when the text becomes different. Multi-line text keeps CR LF.
@@ -43,18 +44,20 @@ public:
     std::function<void(int keyCode)> KeyPress;
     std::function<void()> LostFocus;
     void keyPress(int code) {
-        if (KeyPress) KeyPress(code);
+        if (KeyPress)
+            KeyPress(code);
     }
     void lostFocus() {
-        if (LostFocus) LostFocus();
+        if (LostFocus)
+            LostFocus();
     }
 
-private:
+  private:
     std::string text_;
 };
 
 class ListBox : public Control {
-public:
+  public:
     ListBox(Window* parent, ControlSpec spec) : Control(parent, std::move(spec)) {}
 
     int count() const { return static_cast<int>(items_.size()); }
@@ -76,13 +79,13 @@ public:
 
     std::function<void()> Click;
 
-private:
+  private:
     std::vector<std::string> items_;
     int listIndex_ = -1;
 };
 
 class FileList : public Control {
-public:
+  public:
     FileList(Window* parent, ControlSpec spec) : Control(parent, std::move(spec)) {}
 
     const std::string& pattern() const { return panel_.pattern(); }
@@ -99,25 +102,25 @@ public:
 
     std::function<void()> Click;
 
-private:
+  private:
     FileListPanel panel_;
     int listIndex_ = -1;
 };
 
 class CheckBox : public Captioned {
-public:
+  public:
     CheckBox(Window* parent, ControlSpec spec) : Captioned(parent, std::move(spec)) {}
     int value() const { return value_; }
     // 0, 1 or 2 (greyed). Click runs on every change of value, never when it stays.
     void setValue(int value);
     void resetToDesign() override;
 
-private:
+  private:
     int value_ = 0;
 };
 
 class Line : public Control {
-public:
+  public:
     Line(Window* parent, ControlSpec spec);
     int x1() const { return x1_; }
     int y1() const { return y1_; }
@@ -128,24 +131,24 @@ public:
     void setColour(BasicColour c) { setForeColour(c); }
     void resetToDesign() override;
 
-private:
+  private:
     int x1_, y1_, x2_, y2_;
 };
 
 // A rounded rectangle: back colour fills it, fore colour draws its border.
 class Shape : public Control {
-public:
+  public:
     Shape(Window* parent, ControlSpec spec) : Control(parent, std::move(spec)) {}
 };
 
 class Picture : public Control {
-public:
+  public:
     Picture(Window* parent, ControlSpec spec) : Control(parent, std::move(spec)) {}
     const std::string& image() const { return design().image; }
 };
 
 class MenuItem : public Captioned {
-public:
+  public:
     MenuItem(Window* parent, ControlSpec spec) : Captioned(parent, std::move(spec)) {}
     bool checked() const { return checked_; }
     void setChecked(bool c);
@@ -153,17 +156,18 @@ public:
     const std::string& menu() const { return design().parent; }
     void resetToDesign() override;
 
-private:
+  private:
     bool checked_ = false;
 };
 
 class Timer : public Control {
-public:
+  public:
     Timer(Window* parent, ControlSpec spec) : Control(parent, std::move(spec)) {}
     int interval() const { return design().interval; }
     // The binding calls this each interval while the timer is enabled.
     void tick() {
-        if (enabled() && Tick) Tick();
+        if (enabled() && Tick)
+            Tick();
     }
     // The timer event.
     std::function<void()> Tick;

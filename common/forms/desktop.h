@@ -12,7 +12,7 @@ enum class Answer { Ok, Cancel };
 
 // The only way out to the person.
 class Desktop {
-public:
+  public:
     explicit Desktop(std::string programName) : programName_(std::move(programName)) {}
     virtual ~Desktop() = default;
 
@@ -36,11 +36,11 @@ public:
     virtual void windowRaised(Window&) {}
     virtual void windowClosed(Window&) {}
 
-protected:
+  protected:
     virtual Answer showMessage(const std::string& text, Buttons buttons,
                                const std::string& caption) = 0;
 
-private:
+  private:
     std::string programName_;
 };
 

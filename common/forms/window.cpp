@@ -12,33 +12,40 @@ Window::Window(Desktop& desktop, ControlSpec spec)
     : Captioned(nullptr, std::move(spec)), desktop_(desktop), maximised_(design().maximised) {}
 
 Window::~Window() {
-    if (open_) desktop_.windowClosed(*this);
+    if (open_)
+        desktop_.windowClosed(*this);
 }
 
 void Window::load() {
-    if (open_ || loading_) return;
+    if (open_ || loading_)
+        return;
     loading_ = true;
     if (loadedBefore_) {
         resetToDesign();
-        for (Control* c : controls_) c->resetToDesign();
+        for (Control* c : controls_)
+            c->resetToDesign();
     }
     loadedBefore_ = true;
     open_ = true;
     desktop_.windowOpened(*this);
-    if (Load) Load();
+    if (Load)
+        Load();
     loading_ = false;
 }
 
 void Window::show() {
     load();
-    if (!open_) return;
+    if (!open_)
+        return;
     Control::setVisible(true);
     desktop_.windowRaised(*this);
 }
 
 void Window::close() {
-    if (!open_) return;
-    if (Unload) Unload();
+    if (!open_)
+        return;
+    if (Unload)
+        Unload();
     desktop_.windowClosed(*this);
     open_ = false;
 }
@@ -60,7 +67,8 @@ void Window::paintPicture(const Picture& picture, int x, int y) {
 
 Control* Window::find(const std::string& name, int index) const {
     for (Control* c : controls_)
-        if (c->name() == name && c->index() == index) return c;
+        if (c->name() == name && c->index() == index)
+            return c;
     return nullptr;
 }
 
@@ -70,11 +78,14 @@ void Window::resetToDesign() {
     surface_.clear();
 }
 
-void Window::detach(Control* c) { std::erase(controls_, c); }
+void Window::detach(Control* c) {
+    std::erase(controls_, c);
+}
 
 const ControlSpec& specOf(std::span<const ControlSpec> table, const std::string& name, int index) {
     for (const ControlSpec& s : table)
-        if (s.name == name && s.index == index) return s;
+        if (s.name == name && s.index == index)
+            return s;
     std::cerr << "layout table has no control " << name << "(" << index << ")\n";
     std::abort();
 }

@@ -14,7 +14,7 @@ class MenuItem;
 
 // A top-level window. Its controls register themselves in declaration order.
 class Window : public Captioned {
-public:
+  public:
     Window(Desktop& desktop, ControlSpec spec);
     ~Window() override;
 
@@ -49,7 +49,7 @@ public:
 
     void resetToDesign() override;
 
-private:
+  private:
     friend class Control;
     void attach(Control* c) { controls_.push_back(c); }
     void detach(Control* c);

@@ -12,16 +12,25 @@ using namespace forms;
 
 namespace {
 
-const ControlSpec kLayout[] = {
-    {.kind = Kind::Window, .name = "FormT", .caption = "T", .visible = false},
-    {.kind = Kind::Label, .name = "Label1", .caption = "design"},
-    {.kind = Kind::TextBox, .name = "Text1", .caption = "typed"},
-    {.kind = Kind::ListBox, .name = "List1"},
-    {.kind = Kind::CheckBox, .name = "Check1"},
-    {.kind = Kind::Picture, .name = "Image1", .width = 1890, .height = 1215},
-    {.kind = Kind::MenuItem, .name = "mnuview", .caption = "表示"},
-    {.kind = Kind::MenuItem, .name = "mnugrid", .caption = "格子", .parent = "mnuview"},
-};
+ControlSpec row(Kind kind, std::string name, std::string caption = {}) {
+    ControlSpec s;
+    s.kind = kind;
+    s.name = std::move(name);
+    s.caption = std::move(caption);
+    return s;
+}
+
+const std::vector<ControlSpec> kLayout = [] {
+    std::vector<ControlSpec> t = {
+        row(Kind::Window, "FormT", "T"),        row(Kind::Label, "Label1", "design"),
+        row(Kind::TextBox, "Text1", "typed"),   row(Kind::ListBox, "List1"),
+        row(Kind::CheckBox, "Check1"),          row(Kind::Picture, "Image1"),
+        row(Kind::MenuItem, "mnuview", "表示"), row(Kind::MenuItem, "mnugrid", "格子"),
+    };
+    t[0].visible = false;
+    t[7].parent = "mnuview";
+    return t;
+}();
 
 struct FormT : Window {
     explicit FormT(Desktop& d) : Window(d, specOf(kLayout, "FormT")) {
@@ -41,7 +50,9 @@ struct FormT : Window {
     int loads = 0, labelChanges = 0, textChanges = 0, listClicks = 0, checkClicks = 0;
 };
 
-std::vector<std::string> items(const ListBox& l) { return l.items(); }
+std::vector<std::string> items(const ListBox& l) {
+    return l.items();
+}
 
 }  // namespace
 
@@ -59,7 +70,8 @@ TEST(Forms, LabelChangeRunsOnEveryCaptionSetTextChangeOnlyOnDifference) {
 TEST(Forms, CheckBoxClickRunsOnEveryChangeOfValueAndNeverWhenItStays) {
     ScriptedDesktop desk;
     FormT f(desk);
-    for (int v : {0, 1, 1, 2, 0, 0}) f.Check1.setValue(v);
+    for (int v : {0, 1, 1, 2, 0, 0})
+        f.Check1.setValue(v);
     EXPECT_EQ(f.checkClicks, 3);
     EXPECT_EQ(f.Check1.value(), 0);
 }
@@ -75,7 +87,7 @@ TEST(Forms, ListBoxPositionsAndSelection) {
     };
     // Start: a b c with b selected.
     const Step steps[] = {
-        {"insert", "x", 1, true, {"a", "x", "b", "c"}, 2},   // before selected: stays on b
+        {"insert", "x", 1, true, {"a", "x", "b", "c"}, 2},       // before selected: stays on b
         {"insert", "y", 4, true, {"a", "x", "b", "c", "y"}, 2},  // append at count
         {"insert", "z", 6, false, {"a", "x", "b", "c", "y"}, 2},
         {"insert", "z", -1, false, {"a", "x", "b", "c", "y"}, 2},
@@ -87,7 +99,8 @@ TEST(Forms, ListBoxPositionsAndSelection) {
     };
     ScriptedDesktop desk;
     FormT f(desk);
-    for (const char* s : {"a", "b", "c"}) f.List1.addItem(s);
+    for (const char* s : {"a", "b", "c"})
+        f.List1.addItem(s);
     ASSERT_TRUE(f.List1.setListIndex(1));
     for (const Step& s : steps) {
         bool ok = std::string(s.what) == "insert" ? f.List1.insertItem(s.text, s.index)
@@ -173,7 +186,8 @@ TEST(Forms, ControlsRegisterWithTheirWindowInDeclarationOrder) {
     ScriptedDesktop desk;
     FormT f(desk);
     std::vector<std::string> names;
-    for (Control* c : f.controls()) names.push_back(c->name());
+    for (Control* c : f.controls())
+        names.push_back(c->name());
     EXPECT_EQ(names, (std::vector<std::string>{"Label1", "Text1", "List1", "Check1", "Image1",
                                                "mnuview", "mnugrid"}));
     EXPECT_EQ(f.find("mnugrid"), &f.mnugrid);
