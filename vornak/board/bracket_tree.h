@@ -19,6 +19,7 @@ inline constexpr int kChampionLine = 123;
 struct Side {
     int stub = 0;
     int half = 0;
+    bool operator==(const Side&) const = default;
 };
 
 // A match of rounds 1 to 4.
@@ -53,6 +54,7 @@ MarkLines markLines(int mark);
 // Where each line lies, in twips of the board's client area, drawn from (x1, y1) to (x2, y2).
 struct Segment {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool operator==(const Segment&) const = default;
 };
 Segment lineSegment(int line);
 

@@ -4,6 +4,10 @@
 
 // Every step runs; nothing is reported.
 void Form2::OpenBoard() {
+    // The controls are back at their design; the window-level variables start afresh too.
+    dflg = 0;
+    mflg = 0;
+    nm = 0;
     // 1
     File1.setPattern("%*.txt");
     // 2
