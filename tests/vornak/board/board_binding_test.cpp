@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "common/qt/qt_desktop.h"
+#include "tests/support/temp_dir.h"
+#include "vornak/board/form2.h"
+
+namespace {
+
+class QtApplication : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "vornak_board_binding_tests";
+        static std::array<char*, 2> argv{name, nullptr};
+        app_ = std::make_unique<QApplication>(argc, argv.data());
+    }
+    void TearDown() override {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app_.reset();
+    }
+
+  private:
+    std::unique_ptr<QApplication> app_;
+};
+
+[[maybe_unused]] const auto* const kApplication =
+    ::testing::AddGlobalTestEnvironment(new QtApplication);
+
+forms::ControlSpec entrySpec(forms::Kind kind, const char* name) {
+    forms::ControlSpec s;
+    s.kind = kind;
+    s.name = name;
+    return s;
+}
+
+const QColor kPaintedRed(255, 0, 0);
+const QColor kPaintedBlack(0, 0, 0);
+
+}  // namespace
+
+class BoardOnScreen : public InTempDir {
+  protected:
+    void SetUp() override {
+        InTempDir::SetUp();
+        for (const char* n : {"Aoki", "Baba", "Chiba", "Doi"})
+            drawn_.addItem(n);
+        competition_.setText("Spring Cup");
+        desktop_ = std::make_unique<qtforms::QtDesktop>("Vornak");
+        board_ = std::make_unique<Form2>(*desktop_, drawn_, competition_);
+        board_->show();
+        QWidget* top = desktop_->windowWidget(*board_);
+        ASSERT_NE(top, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+        // The first tick has painted the wallpaper under the lines.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !board_->Timer1.enabled(); }));
+    }
+
+    void TearDown() override {
+        board_.reset();
+        desktop_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        InTempDir::TearDown();
+    }
+
+    // The colour painted at the middle of a line, read back from the client area.
+    QColor paintedAt(int line) const {
+        const QImage image = desktop_->clientArea(*board_)->grab().toImage();
+        const bracket::Segment s = bracket::lineSegment(line);
+        const qtforms::Twips& t = desktop_->twips();
+        return image.pixelColor(t.x((s.x1 + s.x2) / 2), t.y((s.y1 + s.y2) / 2));
+    }
+
+    QWidget* slotWidget(int slot) const { return desktop_->widgetFor(board_->Label1(slot)); }
+
+    forms::ListBox drawn_{nullptr, entrySpec(forms::Kind::ListBox, "List3")};
+    forms::TextBox competition_{nullptr, entrySpec(forms::Kind::TextBox, "Text2")};
+    std::unique_ptr<qtforms::QtDesktop> desktop_;
+    std::unique_ptr<Form2> board_;
+};
+
+TEST_F(BoardOnScreen, LeftPressPaintsTheWinnersLinesRedAndRightPressTakesThemBack) {
+    ASSERT_NE(slotWidget(0), nullptr);
+    EXPECT_NE(paintedAt(1), kPaintedRed);
+    EXPECT_EQ(paintedAt(3), kPaintedBlack);
+
+    // The board acts on the press, before any release.
+    QTest::mousePress(slotWidget(0), Qt::LeftButton);
+    EXPECT_EQ(paintedAt(1), kPaintedRed);
+    EXPECT_EQ(paintedAt(3), kPaintedRed);
+    EXPECT_EQ(paintedAt(2), kPaintedBlack);
+    EXPECT_EQ(paintedAt(4), kPaintedBlack);
+    QTest::mouseRelease(slotWidget(0), Qt::LeftButton);
+
+    QTest::mouseClick(slotWidget(1), Qt::LeftButton);
+    QTest::mouseClick(slotWidget(1), Qt::LeftButton);
+    EXPECT_EQ(paintedAt(2), kPaintedRed);
+    EXPECT_EQ(paintedAt(4), kPaintedRed);
+    EXPECT_EQ(paintedAt(1), kPaintedBlack);
+    EXPECT_EQ(paintedAt(33), kPaintedRed);
+    EXPECT_EQ(paintedAt(35), kPaintedRed);
+
+    QTest::mousePress(slotWidget(0), Qt::RightButton);
+    EXPECT_EQ(paintedAt(33), kPaintedBlack);
+    EXPECT_EQ(paintedAt(35), kPaintedBlack);
+    EXPECT_EQ(paintedAt(34), kPaintedBlack);
+    EXPECT_EQ(paintedAt(2), kPaintedRed) << "round 1 stays";
+    QTest::mouseRelease(slotWidget(0), Qt::RightButton);
+    EXPECT_FALSE(board_->marked(33));
+    EXPECT_TRUE(board_->marked(2));
+}
+
+TEST_F(BoardOnScreen, ClicksRunThroughToTheChampionSlot) {
+    for (int i = 0; i < 5; ++i)
+        QTest::mouseClick(slotWidget(3), Qt::LeftButton);
+    for (int line : {8, 5, 34, 36, 49, 51, 57, 59, 61, 123})
+        EXPECT_EQ(paintedAt(line), kPaintedRed) << line;
+    EXPECT_EQ(board_->Label1(32).caption(), "Doi");
+    QTest::mouseClick(slotWidget(3), Qt::MiddleButton);
+    QTest::mouseClick(slotWidget(12), Qt::RightButton);
+    EXPECT_EQ(paintedAt(61), kPaintedBlack);
+    EXPECT_EQ(paintedAt(123), kPaintedBlack);
+    EXPECT_EQ(paintedAt(57), kPaintedRed);
+    EXPECT_EQ(board_->Label1(32).caption(), "");
+}
+
+TEST_F(BoardOnScreen, APressOnALineIsABackgroundClick) {
+    board_->mnumember.click();
+    ASSERT_TRUE(board_->Text1.visible());
+    QWidget* client = desktop_->clientArea(*board_);
+    const qtforms::Twips& t = desktop_->twips();
+    const bracket::Segment s = bracket::lineSegment(1);
+    QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(t.x((s.x1 + s.x2) / 2), t.y(s.y1)));
+    EXPECT_FALSE(board_->Text1.visible());
+    EXPECT_FALSE(board_->marked(1));
+    EXPECT_NE(paintedAt(1), kPaintedRed);
+}
+
+TEST_F(BoardOnScreen, TitleSizesItselfAndTheWindowTakesItsCaption) {
+    EXPECT_EQ(desktop_->windowWidget(*board_)->windowTitle(), "Spring Cup");
+    EXPECT_EQ(board_->title.left(), 5910);
+    EXPECT_EQ(board_->title.top(), 120);
+    EXPECT_GT(board_->title.width(), 195);
+    const int shortWidth = board_->title.width();
+    board_->title.setCaption("Spring Cup and Autumn Cup");
+    EXPECT_GT(board_->title.width(), shortWidth);
+    EXPECT_EQ(board_->title.left(), 5910);
+    EXPECT_EQ(desktop_->windowWidget(*board_)->windowTitle(), "Spring Cup and Autumn Cup");
+}
