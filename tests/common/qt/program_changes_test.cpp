@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <functional>
+
+#include "common/qt/button_binding.h"
+#include "common/qt/convert.h"
+#include "common/qt/label_binding.h"
+#include "tests/common/qt/bound_form.h"
+
+using namespace forms;
+using qtforms::FaceButton;
+using qtforms::LabelWidget;
+
+namespace {
+
+QStringList rows(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+struct Row {
+    const char* name;
+    std::function<void()> change;
+    std::function<void()> check;
+};
+
+class ProgramChange : public Bound {
+  protected:
+    void SetUp() override {
+        Bound::SetUp();
+        open();
+    }
+    void run(const std::vector<Row>& table) {
+        for (const Row& row : table) {
+            SCOPED_TRACE(row.name);
+            row.change();
+            row.check();
+        }
+    }
+    QAction* action(const MenuItem& m) const { return desktop->actionFor(m); }
+    bool shown(const Control& c) const { return !widget(c)->isHidden(); }
+};
+
+}  // namespace
+
+TEST_F(ProgramChange, ShowsInTheWidget) {
+    auto label = [&] { return widgetAs<LabelWidget>(form->Label1); };
+    auto list = [&] { return widgetAs<QListWidget>(form->List1); };
+    run({
+        {"label caption and colours",
+         [&] {
+             form->Label1.setCaption("選手");
+             form->Label1.setBackColour(0x00FF0000);
+             form->Label1.setForeColour(kSystemWindowBackground);
+         },
+         [&] {
+             EXPECT_EQ(label()->look().text, "選手");
+             EXPECT_EQ(label()->look().back, QColor(0, 0, 255));
+             EXPECT_EQ(label()->look().fore, QColor(255, 255, 255));
+         }},
+        {"single-line text", [&] { form->Text1.setText("大会"); },
+         [&] { EXPECT_EQ(widgetAs<QLineEdit>(form->Text1)->text(), "大会"); }},
+        {"multi-line text loses its CR", [&] { form->Text2.setText("一\r\n二\r\n"); },
+         [&] { EXPECT_EQ(widgetAs<QPlainTextEdit>(form->Text2)->toPlainText(), "一\n二\n"); }},
+        {"list rows and selection",
+         [&] {
+             form->List1.addItem("b");
+             form->List1.addItem("c");
+             ASSERT_TRUE(form->List1.insertItem("a", 0));
+             ASSERT_TRUE(form->List1.setListIndex(2));
+             ASSERT_TRUE(form->List1.removeItem(1));
+         },
+         [&] {
+             EXPECT_EQ(rows(list()), QStringList({"a", "c"}));
+             EXPECT_EQ(list()->currentRow(), 1);
+             EXPECT_EQ(list()->selectedItems().size(), 1);
+         }},
+        {"removing the selected row leaves nothing selected",
+         [&] { ASSERT_TRUE(form->List1.removeItem(1)); },
+         [&] {
+             EXPECT_EQ(rows(list()), QStringList({"a"}));
+             EXPECT_TRUE(list()->selectedItems().isEmpty());
+         }},
+        {"same names in a row", [&] { ASSERT_TRUE(form->List1.insertItem("a", 1)); },
+         [&] {
+             EXPECT_EQ(rows(list()), QStringList({"a", "a"}));
+         }},
+        {"check box greyed", [&] { form->Check1.setValue(2); },
+         [&] { EXPECT_EQ(widgetAs<QCheckBox>(form->Check1)->checkState(), Qt::PartiallyChecked); }},
+        {"check box checked", [&] { form->Check1.setValue(1); },
+         [&] {
+             const auto* box = widgetAs<QCheckBox>(form->Check1);
+             EXPECT_EQ(box->checkState(), Qt::Checked);
+             EXPECT_FALSE(box->isTristate());
+         }},
+        {"button caption and face",
+         [&] {
+             form->Command1.setCaption("削除");
+             form->Command1.setBackColour(kSystemButtonFace);
+         },
+         [&] {
+             const auto* button = widgetAs<FaceButton>(form->Command1);
+             EXPECT_EQ(button->text(), "削除");
+             EXPECT_EQ(button->face(), qtforms::qColour(kSystemButtonFace));
+         }},
+        {"hidden, and shown again",
+         [&] {
+             form->Text1.hide();
+             form->List1.hide();
+             form->List1.show();
+         },
+         [&] {
+             EXPECT_FALSE(shown(form->Text1));
+             EXPECT_TRUE(shown(form->List1));
+         }},
+        {"moved, in pixels", [&] { form->Text1.move(300, 450, 3000, 600); },
+         [&] { EXPECT_EQ(widget(form->Text1)->geometry(), QRect(20, 30, 200, 40)); }},
+        {"menu item checked, disabled, renamed",
+         [&] {
+             form->mnugrid.setChecked(true);
+             form->mnuopen.setEnabled(false);
+             form->mnureturn.setCaption("閉じる");
+         },
+         [&] {
+             EXPECT_TRUE(action(form->mnugrid)->isChecked());
+             EXPECT_FALSE(action(form->mnuopen)->isEnabled());
+             EXPECT_EQ(action(form->mnureturn)->text(), "閉じる");
+         }},
+        {"menu item unchecked shows no mark", [&] { form->mnugrid.setChecked(false); },
+         [&] {
+             EXPECT_FALSE(action(form->mnugrid)->isChecked());
+             EXPECT_FALSE(action(form->mnugrid)->isCheckable());
+         }},
+        {"window caption", [&] { form->setCaption("大会名"); },
+         [&] { EXPECT_EQ(top()->windowTitle(), "大会名"); }},
+    });
+}
+
+TEST_F(ProgramChange, FileListShowsTheMatchingNames) {
+    writeBytes("%b.txt", "");
+    writeBytes("%a.txt", "");
+    writeBytes("other.txt", "");
+    form->File1.setPattern("%*.txt");
+    EXPECT_EQ(rows(widgetAs<QListWidget>(form->File1)), QStringList({"%a.txt", "%b.txt"}));
+}
+
+TEST_F(ProgramChange, AutoSizedLabelFollowsItsTextAndKeepsItsCorner) {
+    const QRect empty = widget(form->Label2)->geometry();
+    form->Label2.setCaption("第十回記念大会");
+    const QRect wide = widget(form->Label2)->geometry();
+    EXPECT_EQ(wide.topLeft(), QPoint(200, 10));
+    EXPECT_GT(wide.width(), empty.width() + 50);
+    EXPECT_EQ(form->Label2.width(), desktop->twips().fromX(wide.width()));
+    EXPECT_EQ(form->Label2.left(), 3000);
+    form->Label2.setCaption("");
+    EXPECT_EQ(widget(form->Label2)->width(), empty.width());
+}
+
+TEST_F(ProgramChange, LayoutFontsResolveToInstalledFaces) {
+    const QFont font = widget(form->Command1)->font();
+    EXPECT_EQ(font.family(), "ＭＳ Ｐゴシック");
+    EXPECT_DOUBLE_EQ(font.pointSizeF(), 9.0);
+    EXPECT_TRUE(font.bold());
+    EXPECT_EQ(QFontInfo(font).family(), "IPAPGothic");
+    EXPECT_EQ(widget(form->Text1)->font().family(), QApplication::font().family());
+}
