@@ -1,0 +1,30 @@
+#include "vornak/entry/entrant_files.h"
+
+#include "common/forms/desktop.h"
+#include "common/record_file.h"
+
+std::vector<std::string> readTextItems(const std::string& fileName) {
+    std::vector<std::string> texts;
+    auto reader = RecordReader::open(fileName);
+    if (!reader)
+        return texts;
+    while (!reader->atEnd()) {
+        auto text = reader->readText();
+        if (!text)
+            break;
+        texts.push_back(std::move(*text));
+    }
+    return texts;
+}
+
+bool writeTextRecords(forms::Desktop& desktop, const std::string& fileName,
+                      const std::vector<std::string>& texts) {
+    std::vector<Record> records;
+    records.reserve(texts.size());
+    for (const std::string& text : texts)
+        records.push_back(Record{text});
+    if (writeRecordFile(fileName, records))
+        return true;
+    desktop.messageBox(fileName + "を書き込めませんでした。", forms::Buttons::Ok);
+    return false;
+}

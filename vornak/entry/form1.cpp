@@ -1,0 +1,48 @@
+#include "vornak/entry/form1.h"
+
+#include "common/record_file.h"
+#include "vornak/entry/entrant_files.h"
+
+Form1::Form1(forms::Desktop& desktop) : forms::Window(desktop, spec("Form1")) {
+    Load = [this] { OpenEntryWindow(); };
+    Command1.Click = [this] { RegisterEntrant(); };
+    Command3.Click = [this] { DeleteEntrant(); };
+    Command5.Click = [this] { InsertEntrant(); };
+    Command2.Click = [this] { ClearEntrants(); };
+    Command6.Click = [this] { DrawOrder(); };
+    Command4.Click = [this] { MakeTable(); };
+    Command7.Click = [this] { ExitProgram(); };
+}
+
+// Every step runs; nothing is reported.
+void Form1::OpenEntryWindow() {
+    // 1
+    for (const std::string& name : readTextItems(kEntrantFile)) {
+        List1.addItem(name);
+        List2.addItem(name);
+        List3.addItem(name);
+    }
+    // 2
+    if (auto reader = RecordReader::open(kCompetitionFile))
+        if (auto name = reader->readText())
+            Text2.setText(std::move(*name));
+    // 3
+    ShowCount();
+}
+
+void Form1::MakeTable() {
+    // 1
+    if (board_ && board_->isOpen())
+        board_->close();
+    // 2
+    board_ = std::make_unique<Form2>(desktop(), List3, Text2);
+    board_->show();
+}
+
+void Form1::ExitProgram() {
+    // 1
+    if (board_ && board_->isOpen())
+        board_->close();
+    // 2
+    desktop().end();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+
+#include "common/forms/controls.h"
+#include "common/forms/window.h"
+#include "vornak/board/form2.h"
+#include "vornak/entry/entry_layout.h"
+
+// The entry window: the entrants, the competition name and the draw.
+class Form1 : public forms::Window {
+  public:
+    explicit Form1(forms::Desktop& desktop);
+
+    forms::Picture Image1{this, spec("Image1")};
+    forms::Label Label1{this, spec("Label1")};
+    forms::TextBox Text2{this, spec("Text2")};  // competition name
+    forms::ListBox List1{this, spec("List1")};  // entry list
+    forms::Button Command1{this, spec("Command1")};
+    forms::Button Command3{this, spec("Command3")};
+    forms::Button Command5{this, spec("Command5")};
+    forms::Button Command2{this, spec("Command2")};
+    forms::Button Command6{this, spec("Command6")};
+    forms::Button Command4{this, spec("Command4")};
+    forms::Button Command7{this, spec("Command7")};
+    forms::TextBox Text1{this, spec("Text1")};  // name box
+    forms::ListBox List3{this, spec("List3")};  // drawn order
+    forms::ListBox List2{this, spec("List2")};  // working copy, the draw's pool
+    forms::Label Label3{this, spec("Label3")};
+    forms::Label Label2{this, spec("Label2")};  // entrant count
+
+    int lc = 0;  // names still to be drawn
+
+    // Register
+    void OpenEntryWindow();
+    void RegisterEntrant();
+    void InsertEntrant();
+    void DeleteEntrant();
+    void ClearEntrants();
+    void WriteEntrantFile();
+
+    // Draw and exit
+    void DrawOrder();
+    void MakeTable();
+    void ExitProgram();
+
+    // The open or last board, null before the first 表作成.
+    Form2* board() const { return board_.get(); }
+
+  private:
+    static const forms::ControlSpec& spec(const char* name) {
+        return forms::specOf(entryLayout(), name);
+    }
+    void ShowCount();
+
+    std::unique_ptr<Form2> board_;
+};
