@@ -12,7 +12,8 @@ std::string decode(std::string_view bytes);
 // Never fails: a character code page 932 cannot hold is written as '?'.
 std::string encode(std::string_view utf8);
 
-// True when code page 932 can hold the character / every character of the text.
+// True when code page 932 can hold the character / every character of the text, so that it
+// reads back unchanged. U+00A5 is written as 0x5C but reads back as a backslash: not held.
 bool canHold(char32_t codePoint);
 bool canHold(std::string_view utf8);
 
