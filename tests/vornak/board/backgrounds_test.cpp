@@ -1,26 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "common/colour.h"
-#include "common/forms/controls.h"
 #include "common/random.h"
-#include "tests/support/scripted_desktop.h"
-#include "tests/support/temp_dir.h"
-#include "vornak/board/form2.h"
+#include "tests/vornak/board/board_fixture.h"
 
 namespace {
-
-// The entry window's controls the board reads while it opens.
-forms::ControlSpec entrySpec(forms::Kind kind, const char* name) {
-    forms::ControlSpec spec;
-    spec.kind = kind;
-    spec.name = name;
-    return spec;
-}
 
 using Tile = std::pair<int, int>;
 
@@ -41,20 +29,15 @@ void expectLabelsWhite(Form2& board) {
 
 }  // namespace
 
-class Backgrounds : public InTempDir {
+class Backgrounds : public BoardTest {
   protected:
     void SetUp() override {
-        InTempDir::SetUp();
-        competition_.setText("Spring Cup");
-        board = std::make_unique<Form2>(person_, drawn_, competition_);
-        board->show();
+        BoardTest::SetUp();
+        board = &open({}, "Spring Cup");
         board->setMeasuredSize(15360, 11520);
     }
 
-    ScriptedDesktop person_;
-    forms::ListBox drawn_{nullptr, entrySpec(forms::Kind::ListBox, "List3")};
-    forms::TextBox competition_{nullptr, entrySpec(forms::Kind::TextBox, "Text2")};
-    std::unique_ptr<Form2> board;
+    Form2* board = nullptr;
 };
 
 TEST_F(Backgrounds, TilesCoverTheOuterSizeColumnByColumn) {
@@ -114,10 +97,10 @@ TEST_F(Backgrounds, PlainColoursEraseTheWallpaperAndLeaveTheSlotsWhite) {
         {&Form2::mnuorange, 0x00AACCFF},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE((board.get()->*c.item).caption());
+        SCOPED_TRACE((board->*c.item).caption());
         board->mnuwall.click();
         ASSERT_FALSE(board->surface().empty());
-        (board.get()->*c.item).click();
+        (board->*c.item).click();
         EXPECT_EQ(board->backColour(), c.colour);
         EXPECT_TRUE(board->surface().empty());
         expectLabelsWhite(*board);
@@ -140,6 +123,6 @@ TEST_F(Backgrounds, ReturnClosesTheBoardWithoutAQuestion) {
     board->Line(1).setColour(kRed);
     board->mnureturn.click();
     EXPECT_FALSE(board->isOpen());
-    EXPECT_TRUE(person_.boxes.empty());
+    EXPECT_TRUE(person.boxes.empty());
     EXPECT_TRUE(listing().empty());
 }

@@ -4,29 +4,17 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "common/forms/controls.h"
-#include "tests/support/scripted_desktop.h"
-#include "tests/support/temp_dir.h"
-#include "vornak/board/form2.h"
+#include "tests/vornak/board/board_fixture.h"
 
 using forms::Answer;
 using forms::Buttons;
 
 namespace {
-
-// The entry window's controls the board reads while it opens.
-forms::ControlSpec entrySpec(forms::Kind kind, const char* name) {
-    forms::ControlSpec spec;
-    spec.kind = kind;
-    spec.name = name;
-    return spec;
-}
 
 const std::string kSpringCup = "%Spring Cup.txt";
 
@@ -36,24 +24,9 @@ std::string fixture(const std::string& name) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::set<int> redLines(Form2& board) {
-    std::set<int> red;
-    for (int n = 1; n <= 123; ++n)
-        if (board.Line(n).colour() == kRed)
-            red.insert(n);
-    return red;
-}
-
 void paintRed(Form2& board, const std::set<int>& lines) {
     for (int n : lines)
         board.Line(n).setColour(kRed);
-}
-
-std::vector<std::string> captions(Form2& board) {
-    std::vector<std::string> all;
-    for (int i = 0; i <= 32; ++i)
-        all.push_back(board.Label1(i).caption());
-    return all;
 }
 
 std::string repeat(const std::string& text, int times) {
@@ -88,31 +61,14 @@ const PanelState kDeleteList{true, true, -1};
 
 }  // namespace
 
-class BracketFiles : public InTempDir {
+class BracketFiles : public BoardTest {
   protected:
-    Form2& open(const std::vector<std::string>& names, const std::string& competition) {
-        drawn_.clear();
-        for (const std::string& n : names)
-            drawn_.addItem(n);
-        competition_.setText(competition);
-        board_ = std::make_unique<Form2>(person, drawn_, competition_);
-        board_->show();
-        return *board_;
-    }
-
     void expectOnlyBox(const std::string& text, Buttons buttons, const std::string& caption) {
         ASSERT_EQ(person.boxes.size(), 1u);
         EXPECT_EQ(person.boxes[0].text, text);
         EXPECT_EQ(person.boxes[0].buttons, buttons);
         EXPECT_EQ(person.boxes[0].caption, caption);
     }
-
-    ScriptedDesktop person;
-
-  private:
-    forms::ListBox drawn_{nullptr, entrySpec(forms::Kind::ListBox, "List3")};
-    forms::TextBox competition_{nullptr, entrySpec(forms::Kind::TextBox, "Text2")};
-    std::unique_ptr<Form2> board_;
 };
 
 TEST_F(BracketFiles, SavingTheSpringCupBoardWritesTheGoldenBytes) {
@@ -138,13 +94,13 @@ TEST_F(BracketFiles, LoadingTheGoldenFileReplacesTheWholeBoard) {
     ASSERT_EQ(board.File1.names(), std::vector<std::string>{kSpringCup});
     board.File1.clickName(0);
 
-    EXPECT_EQ(redLines(board), (std::set<int>{1, 3, 8, 5, 33, 35}));
+    EXPECT_EQ(redLines(), (std::set<int>{1, 3, 8, 5, 33, 35}));
     for (int n = 1; n <= 123; ++n) {
         if (board.Line(n).colour() != kRed) {
             EXPECT_EQ(board.Line(n).colour(), kBlack) << n;
         }
     }
-    EXPECT_EQ(captions(board), slotsHolding({"Aoki", "Baba", "Chiba", "Doi"}));
+    EXPECT_EQ(captions(), slotsHolding({"Aoki", "Baba", "Chiba", "Doi"}));
     EXPECT_EQ(board.title.caption(), "Spring Cup");
     EXPECT_EQ(board.caption(), "Spring Cup");
     EXPECT_EQ(panels(board), kHidden);
@@ -174,7 +130,7 @@ TEST_F(BracketFiles, MarksOfLaterRoundsAndTheChampionRoundTrip) {
         Form2& loaded = open({}, "");
         loaded.mnuload.click();
         loaded.File1.clickName(0);
-        EXPECT_EQ(redLines(loaded), (std::set<int>{c.stub, c.second}));
+        EXPECT_EQ(redLines(), (std::set<int>{c.stub, c.second}));
         EXPECT_EQ(loaded.Label1(32).caption(), "Aoki");
     }
 }
@@ -258,8 +214,8 @@ TEST_F(BracketFiles, SecondSaveUnderTheSameTitleReplacesTheFirst) {
     Form2& loaded = open({}, "");
     loaded.mnuload.click();
     loaded.File1.clickName(0);
-    EXPECT_EQ(captions(loaded), slotsHolding({"青木, 太郎", "千葉"}));
-    EXPECT_EQ(redLines(loaded), (std::set<int>{2, 4}));
+    EXPECT_EQ(captions(), slotsHolding({"青木, 太郎", "千葉"}));
+    EXPECT_EQ(redLines(), (std::set<int>{2, 4}));
     EXPECT_EQ(loaded.caption(), "春の大会");
 }
 
@@ -290,8 +246,8 @@ TEST_F(BracketFiles, ShortFilesFillWhatTheyHold) {
         const auto at = std::find(names.begin(), names.end(), c.name);
         ASSERT_NE(at, names.end());
         board.File1.clickName(static_cast<int>(at - names.begin()));
-        EXPECT_EQ(redLines(board), c.red);
-        EXPECT_EQ(captions(board), slotsHolding(c.slots));
+        EXPECT_EQ(redLines(), c.red);
+        EXPECT_EQ(captions(), slotsHolding(c.slots));
         EXPECT_EQ(board.caption(), c.title);
         EXPECT_TRUE(person.boxes.empty());
     }
@@ -309,9 +265,9 @@ TEST_F(BracketFiles, PickedFileThatCannotBeOpenedLeavesTheBoard) {
     board.File1.clickName(0);
 
     expectOnlyBox("%Gone.txtを読み込めませんでした。", Buttons::Ok, "Vornak");
-    EXPECT_EQ(redLines(board), (std::set<int>{2, 4}));
+    EXPECT_EQ(redLines(), (std::set<int>{2, 4}));
     EXPECT_EQ(board.Line(1).colour(), kSystemWindowText);
-    EXPECT_EQ(captions(board), slotsHolding({"Aoki", "Baba"}));
+    EXPECT_EQ(captions(), slotsHolding({"Aoki", "Baba"}));
     EXPECT_EQ(board.caption(), "Mine");
     EXPECT_TRUE(board.File1.names().empty());
     EXPECT_EQ(panels(board), kHidden);
@@ -359,8 +315,8 @@ TEST_F(BracketFiles, DeleteAsksThenDeletesThePickedFileAndEndsDeleteMode) {
     board.mnudel.click();
     board.File1.clickName(0);
     EXPECT_EQ(board.File1.fileName(), "%A.txt");
-    EXPECT_EQ(redLines(board), (std::set<int>{2, 4}));
-    EXPECT_EQ(captions(board), slotsHolding({"Aoki", "Baba"}));
+    EXPECT_EQ(redLines(), (std::set<int>{2, 4}));
+    EXPECT_EQ(captions(), slotsHolding({"Aoki", "Baba"}));
     EXPECT_EQ(board.caption(), "Mine");
     EXPECT_EQ(panels(board), kDeleteList);
 
