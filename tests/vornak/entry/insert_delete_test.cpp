@@ -10,6 +10,12 @@ const Names kABC = {"a", "b", "c"};
 // The same names as one record: any rewrite turns it into three lines.
 const std::string kOneLineABC = "\"a\",\"b\",\"c\"\r\n";
 
+// Names the parameterised cases after their selection.
+auto bySelection = [](const auto& info) {
+    const int s = info.param.selected;
+    return s < 0 ? std::string("NothingSelected") : "Selected" + std::to_string(s);
+};
+
 class EditEntrants : public EntryWindow {
   protected:
     Form1& openABC() {
@@ -49,7 +55,8 @@ TEST_P(Insert, PutsTheNameBeforeTheSelectedEntry) {
 INSTANTIATE_TEST_SUITE_P(Selections, Insert,
                          ::testing::Values(InsertCase{-1, kABC, -1, false},
                                            InsertCase{0, {"x", "a", "b", "c"}, 1, true},
-                                           InsertCase{2, {"a", "b", "x", "c"}, 3, true}));
+                                           InsertCase{2, {"a", "b", "x", "c"}, 3, true}),
+                         bySelection);
 
 TEST_F(EditEntrants, InsertWithAnEmptyNameBoxOnlyBeeps) {
     Form1& f = openABC();
@@ -117,7 +124,8 @@ TEST_P(Delete, RemovesTheSelectedEntryFromAllThreeLists) {
 INSTANTIATE_TEST_SUITE_P(Selections, Delete,
                          ::testing::Values(DeleteCase{-1, kABC, false},
                                            DeleteCase{0, {"b", "c"}, true},
-                                           DeleteCase{2, {"a", "b"}, true}));
+                                           DeleteCase{2, {"a", "b"}, true}),
+                         bySelection);
 
 TEST_F(EditEntrants, SecondDeleteFindsNothingSelected) {
     Form1& f = openABC();
@@ -195,7 +203,8 @@ TEST_P(InsertAfterDraw, WritesTheFileWhateverTheLaterListsDo) {
 INSTANTIATE_TEST_SUITE_P(
     Selections, InsertAfterDraw,
     ::testing::Values(InsertAfterDrawCase{0, {"x", "a", "b", "c"}, {"x"}, true},
-                      InsertAfterDrawCase{2, {"a", "b", "x", "c"}, {}, false}));
+                      InsertAfterDrawCase{2, {"a", "b", "x", "c"}, {}, false}),
+    bySelection);
 
 // vornak.txt cannot be written: the person is told, the lists change, the beep and
 // the count follow as after any insert or delete.

@@ -169,7 +169,11 @@ TEST_P(RegisterReadOnly, KeepsTheOldFileTellsAndGoesOn) {
 INSTANTIATE_TEST_SUITE_P(
     EachFile, RegisterReadOnly,
     ::testing::Values(ReadOnlyCase{"vornak.txt", "vornak.txtを書き込めませんでした。"},
-                      ReadOnlyCase{"topt.txt", "topt.txtを書き込めませんでした。"}));
+                      ReadOnlyCase{"topt.txt", "topt.txtを書き込めませんでした。"}),
+    [](const auto& info) {
+        const std::string file = info.param.readOnly;
+        return file.substr(0, file.find('.'));
+    });
 
 TEST_F(Register, ClearEmptiesTheEntryListsOnly) {
     Form1& f = openWith({"a", "b"});
