@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "common/qt/convert.h"
+#include "tests/common/qt/bound_form.h"
+
+using namespace forms;
+
+namespace {
+
+class Painting : public Bound {
+  protected:
+    void SetUp() override {
+        Bound::SetUp();
+        open();
+    }
+    void expectPixels(const std::vector<std::pair<QPoint, QColor>>& pixels) {
+        const QImage image = grabClient();
+        for (const auto& [at, colour] : pixels)
+            EXPECT_EQ(image.pixelColor(at), colour) << "at " << at.x() << "," << at.y();
+    }
+};
+
+const QColor kWhitePixel(255, 255, 255);
+
+}  // namespace
+
+TEST_F(Painting, ControlsShowTheirColoursAtTheirPlaces) {
+    expectPixels({
+        {{120, 300}, QColor(255, 0, 0)},  // on the line
+        {{120, 298}, QColor(255, 0, 0)},  // 5 pixels wide
+        {{120, 302}, QColor(255, 0, 0)},
+        {{120, 305}, kWhitePixel},
+        {{39, 300}, kWhitePixel},  // flat ends, where the table puts them
+        {{201, 300}, kWhitePixel},
+        {{234, 184}, QColor(255, 192, 192)},  // button face
+        {{14, 32}, QColor(255, 255, 128)},    // label back colour inside its border
+        {{10, 10}, QColor(128, 128, 128)},    // sunken border
+        {{305, 32}, kWhitePixel},             // a transparent label shows the window
+        {{350, 300}, QColor(0, 255, 0)},      // shape fill
+        {{422, 182}, kPictureLeft},           // picture at its own size
+        {{435, 185}, kPictureRight},
+        {{445, 185}, kWhitePixel},
+        {{580, 450}, kWhitePixel},  // window back colour
+    });
+}
+
+TEST_F(Painting, ProgramColourChangesRepaint) {
+    form->Line1.setColour(kBlack);
+    form->setBackColour(0x00404040);
+    form->Command1.setBackColour(0x0080FFFF);
+    form->Line1.hide();
+    expectPixels({
+        {{580, 450}, QColor(0x40, 0x40, 0x40)},
+        {{234, 184}, QColor(255, 255, 128)},
+        {{120, 300}, QColor(0x40, 0x40, 0x40)},
+    });
+    form->Line1.show();
+    expectPixels({{{120, 300}, QColor(0, 0, 0)}});
+}
+
+TEST_F(Painting, SurfaceIsAndedOntoTheBackColourUntilTheBackColourIsSetAgain) {
+    form->paintPicture(form->Image2, 7500, 5250);  // 500, 350 in pixels
+    expectPixels(
+        {{{502, 352}, kPictureLeft}, {{515, 355}, kPictureRight}, {{521, 355}, kWhitePixel}});
+
+    form->setBackColour(0x0000FFFF);  // yellow
+    expectPixels({{{502, 352}, QColor(255, 255, 0)}, {{515, 355}, QColor(255, 255, 0)}});
+
+    form->paintPicture(form->Image2, 7500, 5250);
+    form->paintPicture(form->Image2, 7650, 5250);  // overlaps the right half of the first
+    expectPixels({
+        {{502, 352}, QColor(0x30, 0xF0, 0x00)},
+        {{512, 352}, QColor(0x30 & 0xC0, 0xF0 & 0x0F, 0x00)},
+        {{525, 352}, QColor(0xC0, 0x0F, 0x00)},
+    });
+}
+
+TEST_F(Painting, LinesLieOverTheSurface) {
+    form->paintPicture(form->Image2, 1500, 4425);  // under the line at 100..120, 295..305
+    expectPixels({{{105, 300}, QColor(255, 0, 0)}, {{105, 296}, kPictureLeft}});
+}
+
+TEST_F(Painting, AMissingPictureDrawsNothing) {
+    FormQ other(*desktop, (dir_ / "missing.png").string(), {});
+    other.show();
+    other.paintPicture(other.Image2, 7500, 5250);
+    const QImage image =
+        desktop->clientArea(other)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(image.pixelColor(422, 182), kWhitePixel);
+    EXPECT_EQ(image.pixelColor(502, 352), kWhitePixel);
+}
