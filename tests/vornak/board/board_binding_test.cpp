@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
-#include <array>
 #include <memory>
 
 #include "common/qt/qt_desktop.h"
@@ -12,28 +11,6 @@
 #include "vornak/board/form2.h"
 
 namespace {
-
-class QtApplication : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "vornak_board_binding_tests";
-        static std::array<char*, 2> argv{name, nullptr};
-        app_ = std::make_unique<QApplication>(argc, argv.data());
-    }
-    void TearDown() override {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        app_.reset();
-    }
-
-  private:
-    std::unique_ptr<QApplication> app_;
-};
-
-[[maybe_unused]] const auto* const kApplication =
-    ::testing::AddGlobalTestEnvironment(new QtApplication);
 
 forms::ControlSpec entrySpec(forms::Kind kind, const char* name) {
     forms::ControlSpec s;
