@@ -105,8 +105,13 @@ void LabelBinding::sync() {
                       .border = d.border,
                       .align = alignmentOf(d.align)});
     if (d.autoSize) {
-        const QSize fitted = widget_->fittedSize();
-        m.setMeasuredSize(twips_.fromX(fitted.width()), twips_.fromY(fitted.height()));
+        // An empty caption keeps the size the layout gives it.
+        if (m.caption().empty()) {
+            m.setMeasuredSize(d.width, d.height);
+        } else {
+            const QSize fitted = widget_->fittedSize();
+            m.setMeasuredSize(twips_.fromX(fitted.width()), twips_.fromY(fitted.height()));
+        }
     }
     syncPlacement(widget_);
 }

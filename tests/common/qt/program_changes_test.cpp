@@ -154,6 +154,7 @@ TEST_F(ProgramChange, FileListShowsTheMatchingNames) {
 
 TEST_F(ProgramChange, AutoSizedLabelFollowsItsTextAndKeepsItsCorner) {
     const QRect empty = widget(form->Label2)->geometry();
+    EXPECT_EQ(empty, QRect(200, 10, 13, 23));  // the layout's size while it is empty
     form->Label2.setCaption("第十回記念大会");
     const QRect wide = widget(form->Label2)->geometry();
     EXPECT_EQ(wide.topLeft(), QPoint(200, 10));
@@ -161,7 +162,8 @@ TEST_F(ProgramChange, AutoSizedLabelFollowsItsTextAndKeepsItsCorner) {
     EXPECT_EQ(form->Label2.width(), desktop->twips().fromX(wide.width()));
     EXPECT_EQ(form->Label2.left(), 3000);
     form->Label2.setCaption("");
-    EXPECT_EQ(widget(form->Label2)->width(), empty.width());
+    EXPECT_EQ(widget(form->Label2)->geometry(), empty);
+    EXPECT_EQ(form->Label2.width(), 195);
 }
 
 TEST_F(ProgramChange, LayoutFontsResolveToInstalledFaces) {
