@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <functional>
 
 #include "common/qt/button_binding.h"
@@ -37,6 +38,10 @@ class ProgramChange : public Bound {
     void SetUp() override {
         Bound::SetUp();
         open();
+        // Out of the text boxes, so that hiding one moves no focus.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(top()));
+        widget(form->List1)->setFocus();
+        form->events.clear();
     }
     void run(const std::vector<Row>& table) {
         for (const Row& row : table) {
@@ -70,6 +75,11 @@ TEST_F(ProgramChange, ShowsInTheWidget) {
          [&] { EXPECT_EQ(widgetAs<QLineEdit>(form->Text1)->text(), "大会"); }},
         {"multi-line text loses its CR", [&] { form->Text2.setText("一\r\n二\r\n"); },
          [&] { EXPECT_EQ(widgetAs<QPlainTextEdit>(form->Text2)->toPlainText(), "一\n二\n"); }},
+        {"a program's bare LF is not rewritten by the widget", [&] { form->Text2.setText("x\ny"); },
+         [&] {
+             EXPECT_EQ(form->Text2.text(), "x\ny");
+             EXPECT_EQ(widgetAs<QPlainTextEdit>(form->Text2)->toPlainText(), "x\ny");
+         }},
         {"list rows and selection",
          [&] {
              form->List1.addItem("b");
@@ -142,6 +152,12 @@ TEST_F(ProgramChange, ShowsInTheWidget) {
         {"window caption", [&] { form->setCaption("大会名"); },
          [&] { EXPECT_EQ(top()->windowTitle(), "大会名"); }},
     });
+    // Only the models' own events ran: nothing came back from the widgets' signals.
+    EXPECT_EQ(form->events, (std::map<std::string, int>{{"Check1.Click", 2},
+                                                        {"Label1.Change", 1},
+                                                        {"List1.Click", 1},
+                                                        {"Text1.Change", 1},
+                                                        {"Text2.Change", 2}}));
 }
 
 TEST_F(ProgramChange, FileListShowsTheMatchingNames) {
