@@ -58,7 +58,8 @@ void ClientArea::paintFigures(QPainter& p) const {
             continue;
         if (const auto* line = dynamic_cast<const forms::Line*>(c)) {
             QPen pen(qColour(line->colour()), std::max(1, line->lineWidth()));
-            pen.setCapStyle(Qt::FlatCap);
+            // Wide lines end round, so that a corner where two of them meet is closed.
+            pen.setCapStyle(Qt::RoundCap);
             p.setPen(pen);
             p.drawLine(twips_.x(line->x1()), twips_.y(line->y1()), twips_.x(line->x2()),
                        twips_.y(line->y2()));

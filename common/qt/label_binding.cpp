@@ -1,5 +1,7 @@
 #include "common/qt/label_binding.h"
 
+#include <algorithm>
+
 #include <qdrawutil.h>
 #include <QMouseEvent>
 #include <QPainter>
@@ -44,7 +46,9 @@ void LabelWidget::setLook(const Look& look) {
 QSize LabelWidget::fittedSize() const {
     const QFontMetrics fm(font());
     const int frame = look_.border ? 2 * kBorder : 0;
-    return QSize(fm.horizontalAdvance(look_.text) + frame, fm.height() + frame);
+    const QRect text = fm.boundingRect(QRect(), Qt::AlignLeft | Qt::TextSingleLine, look_.text);
+    return QSize(std::max(text.width(), fm.horizontalAdvance(look_.text)) + frame,
+                 fm.height() + frame);
 }
 
 void LabelWidget::paintEvent(QPaintEvent*) {
@@ -57,7 +61,8 @@ void LabelWidget::paintEvent(QPaintEvent*) {
         inner.adjust(kBorder, kBorder, -kBorder, -kBorder);
     }
     p.setPen(look_.fore);
-    p.drawText(inner, static_cast<int>(look_.align | Qt::AlignTop | Qt::TextWordWrap), look_.text);
+    const int flow = look_.wrap ? Qt::TextWordWrap : Qt::TextSingleLine;
+    p.drawText(inner, static_cast<int>(look_.align | Qt::AlignTop) | flow, look_.text);
 }
 
 void LabelWidget::mousePressEvent(QMouseEvent* event) {
@@ -103,7 +108,8 @@ void LabelBinding::sync() {
                       .back = qColour(m.backColour()),
                       .transparent = d.transparent,
                       .border = d.border,
-                      .align = alignmentOf(d.align)});
+                      .align = alignmentOf(d.align),
+                      .wrap = !d.autoSize});
     if (d.autoSize) {
         // An empty caption keeps the size the layout gives it.
         if (m.caption().empty()) {

@@ -19,6 +19,7 @@ class LabelWidget : public QWidget {
         bool transparent = false;
         bool border = false;
         Qt::Alignment align = Qt::AlignLeft;
+        bool wrap = true;  // a label that sizes itself keeps its text on one line
         bool operator==(const Look&) const = default;
     };
     static constexpr int kBorder = 2;

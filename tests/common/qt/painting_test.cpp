@@ -30,8 +30,9 @@ TEST_F(Painting, ControlsShowTheirColoursAtTheirPlaces) {
         {{120, 298}, QColor(255, 0, 0)},  // 5 pixels wide
         {{120, 302}, QColor(255, 0, 0)},
         {{120, 305}, kWhitePixel},
-        {{39, 300}, kWhitePixel},  // flat ends, where the table puts them
-        {{201, 300}, kWhitePixel},
+        {{39, 300}, QColor(255, 0, 0)},  // round ends, half the width past each end
+        {{36, 300}, kWhitePixel},
+        {{204, 300}, kWhitePixel},
         {{234, 184}, QColor(255, 192, 192)},  // button face
         {{14, 32}, QColor(255, 255, 128)},    // label back colour inside its border
         {{10, 10}, QColor(128, 128, 128)},    // sunken border
