@@ -106,29 +106,6 @@ ControlSpec with(const char* name, auto&& change) {
     return s;
 }
 
-// Installs the offscreen platform and the one QApplication of the test program.
-class QtApplication : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "common_qt_tests";
-        static std::array<char*, 2> argv{name, nullptr};
-        app_ = std::make_unique<QApplication>(argc, argv.data());
-    }
-    void TearDown() override {
-        flushDeletes();
-        app_.reset();
-    }
-
-  private:
-    std::unique_ptr<QApplication> app_;
-};
-
-[[maybe_unused]] const auto* const kApplication =
-    ::testing::AddGlobalTestEnvironment(new QtApplication);
-
 }  // namespace
 
 FormQ::FormQ(Desktop& desktop, const std::string& pictureFile, Options options)

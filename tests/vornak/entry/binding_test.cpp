@@ -13,25 +13,6 @@
 
 namespace {
 
-class QtApplication : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "vornak_entry_tests";
-        static std::array<char*, 2> argv{name, nullptr};
-        app_ = std::make_unique<QApplication>(argc, argv.data());
-    }
-    void TearDown() override { app_.reset(); }
-
-  private:
-    std::unique_ptr<QApplication> app_;
-};
-
-[[maybe_unused]] const auto* const kApplication =
-    ::testing::AddGlobalTestEnvironment(new QtApplication);
-
 QStringList texts(QWidget* widget) {
     QStringList out;
     auto* list = qobject_cast<QListWidget*>(widget);

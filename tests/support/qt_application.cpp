@@ -6,14 +6,14 @@
 
 namespace {
 
-// The one QApplication of the board's binding tests, on the offscreen platform.
+// The one QApplication of a test program that runs real widgets, on the offscreen platform.
 class QtApplication : public ::testing::Environment {
   public:
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
-        static char name[] = "vornak_board_binding_tests";
+        static char name[] = "widget-tests";
         static std::array<char*, 2> argv{name, nullptr};
         app_ = std::make_unique<QApplication>(argc, argv.data());
     }
