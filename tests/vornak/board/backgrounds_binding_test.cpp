@@ -8,45 +8,14 @@
 
 #include "common/qt/client_area.h"
 #include "common/qt/qt_desktop.h"
-#include "tests/support/temp_dir.h"
+#include "tests/vornak/board/board_on_screen.h"
 #include "vornak/board/form2.h"
 
-namespace {
-
-forms::ControlSpec entrySpec(forms::Kind kind, const char* name) {
-    forms::ControlSpec s;
-    s.kind = kind;
-    s.name = name;
-    return s;
-}
-
-}  // namespace
-
-class WallpaperOnScreen : public InTempDir {
+class WallpaperOnScreen : public BoardOnScreenBase {
   protected:
     void SetUp() override {
         InTempDir::SetUp();
-        drawn_.addItem("Aoki");
-        competition_.setText("Spring Cup");
-        desktop_ = std::make_unique<qtforms::QtDesktop>("Vornak");
-        board_ = std::make_unique<Form2>(*desktop_, drawn_, competition_);
-        board_->show();
-        QWidget* top = desktop_->windowWidget(*board_);
-        ASSERT_NE(top, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !board_->Timer1.enabled(); }));
-    }
-
-    void TearDown() override {
-        board_.reset();
-        desktop_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        InTempDir::TearDown();
-    }
-
-    QImage grabClient() const {
-        return desktop_->clientArea(*board_)->grab().toImage().convertToFormat(
-            QImage::Format_RGB32);
+        openBoard({"Aoki"});
     }
 
     // The pixels of the client area where the background shows: no control, no line.
@@ -63,11 +32,6 @@ class WallpaperOnScreen : public InTempDir {
         }
         return open;
     }
-
-    forms::ListBox drawn_{nullptr, entrySpec(forms::Kind::ListBox, "List3")};
-    forms::TextBox competition_{nullptr, entrySpec(forms::Kind::TextBox, "Text2")};
-    std::unique_ptr<qtforms::QtDesktop> desktop_;
-    std::unique_ptr<Form2> board_;
 };
 
 TEST_F(WallpaperOnScreen, TilesShowUnchangedOverWhiteAndCreamErasesThem) {

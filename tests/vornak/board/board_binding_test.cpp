@@ -7,45 +7,21 @@
 #include <memory>
 
 #include "common/qt/qt_desktop.h"
-#include "tests/support/temp_dir.h"
+#include "tests/vornak/board/board_on_screen.h"
 #include "vornak/board/form2.h"
 
 namespace {
-
-forms::ControlSpec entrySpec(forms::Kind kind, const char* name) {
-    forms::ControlSpec s;
-    s.kind = kind;
-    s.name = name;
-    return s;
-}
 
 const QColor kPaintedRed(255, 0, 0);
 const QColor kPaintedBlack(0, 0, 0);
 
 }  // namespace
 
-class BoardOnScreen : public InTempDir {
+class BoardOnScreen : public BoardOnScreenBase {
   protected:
     void SetUp() override {
         InTempDir::SetUp();
-        for (const char* n : {"Aoki", "Baba", "Chiba", "Doi"})
-            drawn_.addItem(n);
-        competition_.setText("Spring Cup");
-        desktop_ = std::make_unique<qtforms::QtDesktop>("Vornak");
-        board_ = std::make_unique<Form2>(*desktop_, drawn_, competition_);
-        board_->show();
-        QWidget* top = desktop_->windowWidget(*board_);
-        ASSERT_NE(top, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
-        // The first tick has painted the wallpaper under the lines.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !board_->Timer1.enabled(); }));
-    }
-
-    void TearDown() override {
-        board_.reset();
-        desktop_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        InTempDir::TearDown();
+        openBoard({"Aoki", "Baba", "Chiba", "Doi"});
     }
 
     // The colour painted at the middle of a line, read back from the client area.
@@ -57,11 +33,6 @@ class BoardOnScreen : public InTempDir {
     }
 
     QWidget* slotWidget(int slot) const { return desktop_->widgetFor(board_->Label1(slot)); }
-
-    forms::ListBox drawn_{nullptr, entrySpec(forms::Kind::ListBox, "List3")};
-    forms::TextBox competition_{nullptr, entrySpec(forms::Kind::TextBox, "Text2")};
-    std::unique_ptr<qtforms::QtDesktop> desktop_;
-    std::unique_ptr<Form2> board_;
 };
 
 TEST_F(BoardOnScreen, LeftPressPaintsTheWinnersLinesRedAndRightPressTakesThemBack) {

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+#include <initializer_list>
+#include <memory>
+
+#include "common/qt/qt_desktop.h"
+#include "tests/support/temp_dir.h"
+#include "vornak/board/form2.h"
+
+// A board on real widgets, opened from a drawn order and shown once its first tick has
+// painted the wallpaper.
+class BoardOnScreenBase : public InTempDir {
+  protected:
+    void openBoard(std::initializer_list<const char*> names) {
+        for (const char* n : names)
+            drawn_.addItem(n);
+        competition_.setText("Spring Cup");
+        desktop_ = std::make_unique<qtforms::QtDesktop>("Vornak");
+        board_ = std::make_unique<Form2>(*desktop_, drawn_, competition_);
+        board_->show();
+        QWidget* top = desktop_->windowWidget(*board_);
+        ASSERT_NE(top, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !board_->Timer1.enabled(); }));
+    }
+
+    void TearDown() override {
+        board_.reset();
+        desktop_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        InTempDir::TearDown();
+    }
+
+    QImage grabClient() const {
+        return desktop_->clientArea(*board_)->grab().toImage().convertToFormat(
+            QImage::Format_RGB32);
+    }
+
+    static forms::ControlSpec entrySpec(forms::Kind kind, const char* name) {
+        forms::ControlSpec s;
+        s.kind = kind;
+        s.name = name;
+        return s;
+    }
+
+    forms::ListBox drawn_{nullptr, entrySpec(forms::Kind::ListBox, "List3")};
+    forms::TextBox competition_{nullptr, entrySpec(forms::Kind::TextBox, "Text2")};
+    std::unique_ptr<qtforms::QtDesktop> desktop_;
+    std::unique_ptr<Form2> board_;
+};
