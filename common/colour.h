@@ -18,9 +18,15 @@ inline constexpr BasicColour kSystemButtonFace = 0x8000000F;
 constexpr BasicColour colourFromChannels(int red, int green, int blue) {
     return static_cast<BasicColour>((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
 }
-constexpr int redOf(BasicColour c) { return static_cast<int>(c & 0xFF); }
-constexpr int greenOf(BasicColour c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int blueOf(BasicColour c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int redOf(BasicColour c) {
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int greenOf(BasicColour c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int blueOf(BasicColour c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 // Desktop colours become the plain colour they show as; plain colours pass through.
 BasicColour resolveColour(BasicColour colour);

@@ -5,7 +5,7 @@
 
 // The names of the files in the working directory that match prefix + "*.txt".
 class FileListPanel {
-public:
+  public:
     // A pattern such as "%*.txt"; '*' matches any run of characters, letter case is ignored.
     void setPattern(std::string pattern) { pattern_ = std::move(pattern); }
     const std::string& pattern() const { return pattern_; }
@@ -17,7 +17,7 @@ public:
 
     static bool matches(const std::string& pattern, const std::string& name);
 
-private:
+  private:
     std::string pattern_;
     std::vector<std::string> names_;
 };

@@ -5,13 +5,13 @@
 
 // Uniform draws in [0, 1) with 53-bit resolution.
 class RandomSource {
-public:
+  public:
     explicit RandomSource(std::uint64_t seed = 1) : engine_(seed) {}
     double next();
     void seed(std::uint64_t seed) { engine_.seed(seed); }
     void reseedFromClock();
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

@@ -21,7 +21,7 @@ bool writeRecordFile(const std::string& name, const std::vector<Record>& records
 
 // Reads items one at a time, whatever lines they stand on.
 class RecordReader {
-public:
+  public:
     explicit RecordReader(std::string utf8Text);
 
     // A missing or unreadable file gives nothing.
@@ -35,7 +35,7 @@ public:
     std::optional<std::int16_t> readInt16();
     std::optional<std::int32_t> readInt32();
 
-private:
+  private:
     std::optional<std::string> nextItem(bool& quoted);
 
     std::string text_;

@@ -10,7 +10,7 @@
 // Every box, an OK-only one included, and every input box needs a queued answer;
 // one that meets an empty queue fails the test.
 class ScriptedDesktop : public forms::Desktop {
-public:
+  public:
     explicit ScriptedDesktop(std::string programName = "Vornak")
         : forms::Desktop(std::move(programName)) {}
 
@@ -45,11 +45,11 @@ public:
     // True when every queued answer was used.
     bool drained() const { return answers_.empty() && inputs_.empty(); }
 
-protected:
+  protected:
     forms::Answer showMessage(const std::string& text, forms::Buttons buttons,
                               const std::string& caption) override;
 
-private:
+  private:
     std::deque<forms::Answer> answers_;
     std::deque<std::string> inputs_;
 };

@@ -34,11 +34,14 @@ std::string InTempDir::readBytes(const std::string& name) {
     return s.str();
 }
 
-bool InTempDir::exists(const std::string& name) { return fs::exists(name); }
+bool InTempDir::exists(const std::string& name) {
+    return fs::exists(name);
+}
 
 std::vector<std::string> InTempDir::listing() {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(".")) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator("."))
+        names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }

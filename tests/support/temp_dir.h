@@ -7,7 +7,7 @@
 
 // Runs each test in a fresh, empty working directory that is removed afterwards.
 class InTempDir : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -19,6 +19,6 @@ protected:
 
     std::filesystem::path dir_;
 
-private:
+  private:
     std::filesystem::path previous_;
 };
