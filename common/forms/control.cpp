@@ -4,9 +4,9 @@
 
 namespace forms {
 
-Control::Control(Window* parent, ControlSpec spec)
+Control::Control(Window* parent, ControlSpec row)
     : parent_(parent),
-      spec_(std::move(spec)),
+      spec_(std::move(row)),
       visible_(spec_.visible),
       left_(spec_.left),
       top_(spec_.top),
@@ -106,8 +106,8 @@ void Control::resetToDesign() {
     enabled_ = spec_.enabled;
 }
 
-Captioned::Captioned(Window* parent, ControlSpec spec)
-    : Control(parent, std::move(spec)), caption_(design().caption) {}
+Captioned::Captioned(Window* parent, ControlSpec row)
+    : Control(parent, std::move(row)), caption_(design().caption) {}
 
 void Captioned::setCaption(std::string caption) {
     caption_ = std::move(caption);

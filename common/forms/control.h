@@ -64,7 +64,7 @@ struct ControlSpec {
 // onDestroyed; window logic never touches them.
 class Control {
   public:
-    Control(Window* parent, ControlSpec spec);
+    Control(Window* parent, ControlSpec row);
     virtual ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -128,7 +128,7 @@ class Control {
 // Label, button, check box, menu item and window share a caption.
 class Captioned : public Control {
   public:
-    Captioned(Window* parent, ControlSpec spec);
+    Captioned(Window* parent, ControlSpec row);
     const std::string& caption() const { return caption_; }
     virtual void setCaption(std::string caption);
     void resetToDesign() override;

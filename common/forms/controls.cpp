@@ -8,8 +8,8 @@ void Label::setCaption(std::string caption) {
         Change();
 }
 
-TextBox::TextBox(Window* parent, ControlSpec spec)
-    : Control(parent, std::move(spec)), text_(design().caption) {}
+TextBox::TextBox(Window* parent, ControlSpec row)
+    : Control(parent, std::move(row)), text_(design().caption) {}
 
 void TextBox::setText(std::string text) {
     if (text == text_)
@@ -127,8 +127,8 @@ void CheckBox::resetToDesign() {
     value_ = 0;
 }
 
-Line::Line(Window* parent, ControlSpec spec)
-    : Control(parent, std::move(spec)),
+Line::Line(Window* parent, ControlSpec row)
+    : Control(parent, std::move(row)),
       x1_(design().x1),
       y1_(design().y1),
       x2_(design().x2),

@@ -14,7 +14,7 @@ inline constexpr int kEnterKey = 13;
 
 class Label : public Captioned {
   public:
-    Label(Window* parent, ControlSpec spec) : Captioned(parent, std::move(spec)) {}
+    Label(Window* parent, ControlSpec row) : Captioned(parent, std::move(row)) {}
     // Change runs on every caption change.
     void setCaption(std::string caption) override;
 
@@ -28,12 +28,12 @@ class Label : public Captioned {
 
 class Button : public Captioned {
   public:
-    Button(Window* parent, ControlSpec spec) : Captioned(parent, std::move(spec)) {}
+    Button(Window* parent, ControlSpec row) : Captioned(parent, std::move(row)) {}
 };
 
 class TextBox : public Control {
   public:
-    TextBox(Window* parent, ControlSpec spec);
+    TextBox(Window* parent, ControlSpec row);
     const std::string& text() const { return text_; }
     // Change runs when the text becomes different. Multi-line text keeps CR LF.
     void setText(std::string text);
@@ -58,7 +58,7 @@ class TextBox : public Control {
 
 class ListBox : public Control {
   public:
-    ListBox(Window* parent, ControlSpec spec) : Control(parent, std::move(spec)) {}
+    ListBox(Window* parent, ControlSpec row) : Control(parent, std::move(row)) {}
 
     int count() const { return static_cast<int>(items_.size()); }
     const std::vector<std::string>& items() const { return items_; }
@@ -86,7 +86,7 @@ class ListBox : public Control {
 
 class FileList : public Control {
   public:
-    FileList(Window* parent, ControlSpec spec) : Control(parent, std::move(spec)) {}
+    FileList(Window* parent, ControlSpec row) : Control(parent, std::move(row)) {}
 
     const std::string& pattern() const { return panel_.pattern(); }
     void setPattern(std::string pattern);
@@ -109,7 +109,7 @@ class FileList : public Control {
 
 class CheckBox : public Captioned {
   public:
-    CheckBox(Window* parent, ControlSpec spec) : Captioned(parent, std::move(spec)) {}
+    CheckBox(Window* parent, ControlSpec row) : Captioned(parent, std::move(row)) {}
     int value() const { return value_; }
     // 0, 1 or 2 (greyed). Click runs on every change of value, never when it stays.
     void setValue(int value);
@@ -121,7 +121,7 @@ class CheckBox : public Captioned {
 
 class Line : public Control {
   public:
-    Line(Window* parent, ControlSpec spec);
+    Line(Window* parent, ControlSpec row);
     int x1() const { return x1_; }
     int y1() const { return y1_; }
     int x2() const { return x2_; }
@@ -138,18 +138,18 @@ class Line : public Control {
 // A rounded rectangle: back colour fills it, fore colour draws its border.
 class Shape : public Control {
   public:
-    Shape(Window* parent, ControlSpec spec) : Control(parent, std::move(spec)) {}
+    Shape(Window* parent, ControlSpec row) : Control(parent, std::move(row)) {}
 };
 
 class Picture : public Control {
   public:
-    Picture(Window* parent, ControlSpec spec) : Control(parent, std::move(spec)) {}
+    Picture(Window* parent, ControlSpec row) : Control(parent, std::move(row)) {}
     const std::string& image() const { return design().image; }
 };
 
 class MenuItem : public Captioned {
   public:
-    MenuItem(Window* parent, ControlSpec spec) : Captioned(parent, std::move(spec)) {}
+    MenuItem(Window* parent, ControlSpec row) : Captioned(parent, std::move(row)) {}
     bool checked() const { return checked_; }
     void setChecked(bool c);
     // The menu it belongs to; empty for a menu or command on the menu bar.
@@ -162,7 +162,7 @@ class MenuItem : public Captioned {
 
 class Timer : public Control {
   public:
-    Timer(Window* parent, ControlSpec spec) : Control(parent, std::move(spec)) {}
+    Timer(Window* parent, ControlSpec row) : Control(parent, std::move(row)) {}
     int interval() const { return design().interval; }
     // The binding calls this each interval while the timer is enabled.
     void tick() {

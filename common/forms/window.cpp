@@ -8,8 +8,8 @@
 
 namespace forms {
 
-Window::Window(Desktop& desktop, ControlSpec spec)
-    : Captioned(nullptr, std::move(spec)), desktop_(desktop), maximised_(design().maximised) {}
+Window::Window(Desktop& desktop, ControlSpec row)
+    : Captioned(nullptr, std::move(row)), desktop_(desktop), maximised_(design().maximised) {}
 
 Window::~Window() {
     if (open_)

@@ -15,7 +15,7 @@ class MenuItem;
 // A top-level window. Its controls register themselves in declaration order.
 class Window : public Captioned {
   public:
-    Window(Desktop& desktop, ControlSpec spec);
+    Window(Desktop& desktop, ControlSpec row);
     ~Window() override;
 
     Desktop& desktop() const { return desktop_; }

@@ -14,7 +14,7 @@ std::array<std::unique_ptr<forms::Label>, 33> Form2::makeSlots(Form2* board) {
     std::array<std::unique_ptr<forms::Label>, 33> slots;
     for (int i = 0; i <= bracket::kChampionSlot; ++i)
         slots[static_cast<std::size_t>(i)] =
-            std::make_unique<forms::Label>(board, spec("Label1", i));
+            std::make_unique<forms::Label>(board, layoutRow("Label1", i));
     return slots;
 }
 
@@ -23,14 +23,14 @@ std::array<std::unique_ptr<forms::Line>, 123> Form2::makeLines(Form2* board) {
     for (int n = 1; n <= bracket::kLines; ++n) {
         const std::string name = "Line" + std::to_string(n);
         lines[static_cast<std::size_t>(n - 1)] =
-            std::make_unique<forms::Line>(board, spec(name.c_str()));
+            std::make_unique<forms::Line>(board, layoutRow(name.c_str()));
     }
     return lines;
 }
 
 Form2::Form2(forms::Desktop& desktop, const forms::ListBox& drawnOrder,
              const forms::TextBox& competitionName)
-    : forms::Window(desktop, spec("Form2")),
+    : forms::Window(desktop, layoutRow("Form2")),
       drawnOrder_(drawnOrder),
       competitionName_(competitionName) {
     Load = [this] { OpenBoard(); };

@@ -24,26 +24,26 @@ class Form2 : public forms::Window {
     forms::Line& Line(int number) { return *lines_.at(static_cast<std::size_t>(number - 1)); }
     bool marked(int stubLine) const;
 
-    forms::Timer Timer1{this, spec("Timer1")};
-    forms::TextBox Text1{this, spec("Text1")};
-    forms::Button Command1{this, spec("Command1")};
-    forms::FileList File1{this, spec("File1")};
-    forms::Picture Image1{this, spec("Image1")};
-    forms::Label title{this, spec("title")};
+    forms::Timer Timer1{this, layoutRow("Timer1")};
+    forms::TextBox Text1{this, layoutRow("Text1")};
+    forms::Button Command1{this, layoutRow("Command1")};
+    forms::FileList File1{this, layoutRow("File1")};
+    forms::Picture Image1{this, layoutRow("Image1")};
+    forms::Label title{this, layoutRow("title")};
 
-    forms::MenuItem mnufile{this, spec("mnufile")};
-    forms::MenuItem mnuload{this, spec("mnuload")};
-    forms::MenuItem mnusave{this, spec("mnusave")};
-    forms::MenuItem mnudel{this, spec("mnudel")};
-    forms::MenuItem mnuback{this, spec("mnuback")};
-    forms::MenuItem mnuwhite{this, spec("mnuwhite")};
-    forms::MenuItem mnucream{this, spec("mnucream")};
-    forms::MenuItem mnuorange{this, spec("mnuorange")};
-    forms::MenuItem mnurnd{this, spec("mnurnd")};
-    forms::MenuItem mnuwall{this, spec("mnuwall")};
-    forms::MenuItem mnumember{this, spec("mnumember")};
-    forms::MenuItem mnutitle{this, spec("mnutitle")};
-    forms::MenuItem mnureturn{this, spec("mnureturn")};
+    forms::MenuItem mnufile{this, layoutRow("mnufile")};
+    forms::MenuItem mnuload{this, layoutRow("mnuload")};
+    forms::MenuItem mnusave{this, layoutRow("mnusave")};
+    forms::MenuItem mnudel{this, layoutRow("mnudel")};
+    forms::MenuItem mnuback{this, layoutRow("mnuback")};
+    forms::MenuItem mnuwhite{this, layoutRow("mnuwhite")};
+    forms::MenuItem mnucream{this, layoutRow("mnucream")};
+    forms::MenuItem mnuorange{this, layoutRow("mnuorange")};
+    forms::MenuItem mnurnd{this, layoutRow("mnurnd")};
+    forms::MenuItem mnuwall{this, layoutRow("mnuwall")};
+    forms::MenuItem mnumember{this, layoutRow("mnumember")};
+    forms::MenuItem mnutitle{this, layoutRow("mnutitle")};
+    forms::MenuItem mnureturn{this, layoutRow("mnureturn")};
 
     std::int16_t dflg = 0;
     std::int16_t mflg = 0;
@@ -80,7 +80,7 @@ class Form2 : public forms::Window {
     void CloseBoard();
 
   private:
-    static const forms::ControlSpec& spec(const char* name, int index = -1) {
+    static const forms::ControlSpec& layoutRow(const char* name, int index = -1) {
         return forms::specOf(boardLayout(), name, index);
     }
     static std::array<std::unique_ptr<forms::Label>, 33> makeSlots(Form2* board);

@@ -3,7 +3,7 @@
 #include "common/record_file.h"
 #include "vornak/entry/entrant_files.h"
 
-Form1::Form1(forms::Desktop& desktop) : forms::Window(desktop, spec("Form1")) {
+Form1::Form1(forms::Desktop& desktop) : forms::Window(desktop, layoutRow("Form1")) {
     Load = [this] { OpenEntryWindow(); };
     Command1.Click = [this] { RegisterEntrant(); };
     Command3.Click = [this] { DeleteEntrant(); };

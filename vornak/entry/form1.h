@@ -12,22 +12,22 @@ class Form1 : public forms::Window {
   public:
     explicit Form1(forms::Desktop& desktop);
 
-    forms::Picture Image1{this, spec("Image1")};
-    forms::Label Label1{this, spec("Label1")};
-    forms::TextBox Text2{this, spec("Text2")};  // competition name
-    forms::ListBox List1{this, spec("List1")};  // entry list
-    forms::Button Command1{this, spec("Command1")};
-    forms::Button Command3{this, spec("Command3")};
-    forms::Button Command5{this, spec("Command5")};
-    forms::Button Command2{this, spec("Command2")};
-    forms::Button Command6{this, spec("Command6")};
-    forms::Button Command4{this, spec("Command4")};
-    forms::Button Command7{this, spec("Command7")};
-    forms::TextBox Text1{this, spec("Text1")};  // name box
-    forms::ListBox List3{this, spec("List3")};  // drawn order
-    forms::ListBox List2{this, spec("List2")};  // working copy, the draw's pool
-    forms::Label Label3{this, spec("Label3")};
-    forms::Label Label2{this, spec("Label2")};  // entrant count
+    forms::Picture Image1{this, layoutRow("Image1")};
+    forms::Label Label1{this, layoutRow("Label1")};
+    forms::TextBox Text2{this, layoutRow("Text2")};  // competition name
+    forms::ListBox List1{this, layoutRow("List1")};  // entry list
+    forms::Button Command1{this, layoutRow("Command1")};
+    forms::Button Command3{this, layoutRow("Command3")};
+    forms::Button Command5{this, layoutRow("Command5")};
+    forms::Button Command2{this, layoutRow("Command2")};
+    forms::Button Command6{this, layoutRow("Command6")};
+    forms::Button Command4{this, layoutRow("Command4")};
+    forms::Button Command7{this, layoutRow("Command7")};
+    forms::TextBox Text1{this, layoutRow("Text1")};  // name box
+    forms::ListBox List3{this, layoutRow("List3")};  // drawn order
+    forms::ListBox List2{this, layoutRow("List2")};  // working copy, the draw's pool
+    forms::Label Label3{this, layoutRow("Label3")};
+    forms::Label Label2{this, layoutRow("Label2")};  // entrant count
 
     int lc = 0;  // names still to be drawn
 
@@ -48,7 +48,7 @@ class Form1 : public forms::Window {
     Form2* board() const { return board_.get(); }
 
   private:
-    static const forms::ControlSpec& spec(const char* name) {
+    static const forms::ControlSpec& layoutRow(const char* name) {
         return forms::specOf(entryLayout(), name);
     }
     void ShowCount();
