@@ -7,7 +7,6 @@ namespace {
 
 constexpr std::string_view kPrefix = "%";
 constexpr std::string_view kSuffix = ".txt";
-constexpr std::string_view kFullWidthSpace = "\u3000";
 
 bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
     if (text.size() < suffix.size())
@@ -30,19 +29,6 @@ std::string titleFromFileName(std::string_view name) {
     if (endsWithIgnoringCase(name, kSuffix))
         name.remove_suffix(kSuffix.size());
     return std::string(name);
-}
-
-bool isBlankTitle(std::string_view title) {
-    while (!title.empty()) {
-        if (title.front() == ' ') {
-            title.remove_prefix(1);
-        } else if (title.starts_with(kFullWidthSpace)) {
-            title.remove_prefix(kFullWidthSpace.size());
-        } else {
-            return false;
-        }
-    }
-    return true;
 }
 
 Record bracketRecord(const BracketContents& contents) {

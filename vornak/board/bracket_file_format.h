@@ -22,9 +22,6 @@ std::string bracketFileName(const std::string& title);
 // The title a bracket file's name stands for: the name without "%" and ".txt".
 std::string titleFromFileName(std::string_view name);
 
-// Empty, or nothing but ASCII and full-width spaces.
-bool isBlankTitle(std::string_view title);
-
 Record bracketRecord(const BracketContents& contents);
 
 // Items missing at the end count as no mark, empty captions and no title.

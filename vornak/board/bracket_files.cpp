@@ -1,5 +1,6 @@
 #include <string>
 
+#include "common/blank_text.h"
 #include "common/record_file.h"
 #include "common/safe_file.h"
 #include "vornak/board/bracket_file_format.h"
@@ -24,7 +25,7 @@ BracketContents contentsOf(Form2& board) {
 void Form2::SaveBracket() {
     forms::Desktop& person = desktop();
     const std::string text = title.caption();
-    if (isBlankTitle(text)) {
+    if (isBlank(text)) {
         person.messageBox("タイトルが入力されていません", forms::Buttons::Ok);
         return;
     }

@@ -1,4 +1,4 @@
-#include "vornak/board/bracket_file_format.h"
+#include "common/blank_text.h"
 #include "vornak/board/form2.h"
 
 void Form2::StartRename() {
@@ -20,7 +20,7 @@ void Form2::PlaceRenameBox(int index) {
 
 void Form2::ConfirmRename(int keyCode) {
     // 1
-    if (keyCode != forms::kEnterKey || isBlankTitle(Text1.text()))
+    if (keyCode != forms::kEnterKey || isBlank(Text1.text()))
         return;
     // 2
     Label1(nm).setCaption(Text1.text());
