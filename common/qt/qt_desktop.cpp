@@ -1,5 +1,6 @@
 #include "common/qt/qt_desktop.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -13,6 +14,10 @@
 #include "common/qt/window_binding.h"
 
 namespace qtforms {
+
+namespace {
+constexpr char kCancelText[] = "キャンセル";
+}  // namespace
 
 QtDesktop::QtDesktop(std::string programName)
     : forms::Desktop(std::move(programName)),
@@ -44,6 +49,8 @@ forms::Answer QtDesktop::showMessage(const std::string& text, forms::Buttons but
     QMessageBox box(QMessageBox::NoIcon, qText(caption), qText(text), shown,
                     QApplication::activeWindow());
     box.setDefaultButton(QMessageBox::Ok);
+    if (QAbstractButton* cancel = box.button(QMessageBox::Cancel))
+        cancel->setText(QString::fromUtf8(kCancelText));
     box.exec();
     return box.clickedButton() == box.button(QMessageBox::Ok) ? forms::Answer::Ok
                                                               : forms::Answer::Cancel;
@@ -56,6 +63,8 @@ std::string QtDesktop::inputBox(const std::string& prompt, const std::string& ti
     dialog.setLabelText(qText(prompt));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(qText(answer));
+    dialog.setOkButtonText("OK");
+    dialog.setCancelButtonText(QString::fromUtf8(kCancelText));
     if (auto* edit = dialog.findChild<QLineEdit*>()) {
         auto* validator = new Cp932Validator(edit);
         validator->setBaseline(edit->text());

@@ -56,7 +56,7 @@ TEST_F(DesktopBoxes, MessageBoxShowsTextCaptionAndButtonsAndReturnsTheAnswer) {
         {Buttons::OkCancel, "確認", QMessageBox::Cancel, Answer::Cancel, "確認", 2},
     };
     for (const auto& c : cases) {
-        QString text, caption;
+        QString text, caption, cancelText;
         int buttons = 0;
         atNextBox([&](QWidget* w) {
             auto* box = qobject_cast<QMessageBox*>(w);
@@ -64,12 +64,15 @@ TEST_F(DesktopBoxes, MessageBoxShowsTextCaptionAndButtonsAndReturnsTheAnswer) {
             text = box->text();
             caption = box->windowTitle();
             buttons = static_cast<int>(box->buttons().size());
+            if (QAbstractButton* cancel = box->button(QMessageBox::Cancel))
+                cancelText = cancel->text();
             box->button(c.press)->click();
         });
         EXPECT_EQ(desktop->messageBox("登録は３２人までです。", c.buttons, c.caption), c.answer);
         EXPECT_EQ(text, "登録は３２人までです。");
         EXPECT_EQ(caption, c.captionShown);
         EXPECT_EQ(buttons, c.buttonsShown);
+        EXPECT_EQ(cancelText, c.buttonsShown == 2 ? "キャンセル" : "");
     }
 }
 
@@ -85,13 +88,14 @@ TEST_F(DesktopBoxes, InputBoxReturnsTheTextOrNothingOnCancel) {
         {"", true, "新しい名前", "Test"},
     };
     for (const auto& c : cases) {
-        QString prompt, title, prefilled;
+        QString prompt, title, prefilled, cancelText;
         atNextBox([&](QWidget* w) {
             auto* dialog = qobject_cast<QInputDialog*>(w);
             ASSERT_NE(dialog, nullptr);
             prompt = dialog->labelText();
             title = dialog->windowTitle();
             prefilled = dialog->textValue();
+            cancelText = dialog->cancelButtonText();
             dialog->setTextValue("新しい名前");
             c.accept ? dialog->accept() : dialog->reject();
         });
@@ -99,6 +103,7 @@ TEST_F(DesktopBoxes, InputBoxReturnsTheTextOrNothingOnCancel) {
         EXPECT_EQ(prompt, "名前を入力");
         EXPECT_EQ(title, c.titleShown);
         EXPECT_EQ(prefilled, "旧");
+        EXPECT_EQ(cancelText, "キャンセル");
     }
 }
 
