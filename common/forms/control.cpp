@@ -27,41 +27,50 @@ Control::~Control() {
         parent_->detach(this);
 }
 
-void Control::changed() {
+void Control::beforeChange() {
     Window* window =
         parent_ ? parent_ : (kind() == Kind::Window ? static_cast<Window*>(this) : nullptr);
     if (window && !window->isOpen())
         window->load();
+}
+
+void Control::changed() {
     if (onModelChanged)
         onModelChanged();
 }
 
 void Control::setVisible(bool visible) {
+    beforeChange();
     visible_ = visible;
     changed();
 }
 
 void Control::setLeft(int v) {
+    beforeChange();
     left_ = v;
     changed();
 }
 
 void Control::setTop(int v) {
+    beforeChange();
     top_ = v;
     changed();
 }
 
 void Control::setWidth(int v) {
+    beforeChange();
     width_ = v;
     changed();
 }
 
 void Control::setHeight(int v) {
+    beforeChange();
     height_ = v;
     changed();
 }
 
 void Control::move(int left, int top, int width, int height) {
+    beforeChange();
     left_ = left;
     top_ = top;
     width_ = width;
@@ -70,21 +79,25 @@ void Control::move(int left, int top, int width, int height) {
 }
 
 void Control::setBackColour(BasicColour c) {
+    beforeChange();
     back_ = c;
     changed();
 }
 
 void Control::setForeColour(BasicColour c) {
+    beforeChange();
     fore_ = c;
     changed();
 }
 
 void Control::setFont(Font f) {
+    beforeChange();
     font_ = std::move(f);
     changed();
 }
 
 void Control::setEnabled(bool e) {
+    beforeChange();
     enabled_ = e;
     changed();
 }
@@ -110,6 +123,7 @@ Captioned::Captioned(Window* parent, ControlSpec row)
     : Control(parent, std::move(row)), caption_(design().caption) {}
 
 void Captioned::setCaption(std::string caption) {
+    beforeChange();
     caption_ = std::move(caption);
     changed();
 }

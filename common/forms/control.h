@@ -111,8 +111,10 @@ class Control {
     std::function<void()> onDestroyed;
 
   protected:
-    // Every property setter ends here: repaints through the binding and, as setting
-    // a property of a closed window does, opens that window hidden first.
+    // Every property setter starts here: setting a property of a closed window opens it
+    // hidden first, so that its Load runs before the change and cannot undo it.
+    void beforeChange();
+    // ... and ends here: repaints through the binding.
     void changed();
 
   private:

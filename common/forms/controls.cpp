@@ -12,6 +12,7 @@ TextBox::TextBox(Window* parent, ControlSpec row)
     : Control(parent, std::move(row)), text_(design().caption) {}
 
 void TextBox::setText(std::string text) {
+    beforeChange();
     if (text == text_)
         return;
     text_ = std::move(text);
@@ -32,11 +33,13 @@ std::optional<std::string> ListBox::item(int index) const {
 }
 
 void ListBox::addItem(std::string text) {
+    beforeChange();
     items_.push_back(std::move(text));
     changed();
 }
 
 bool ListBox::insertItem(std::string text, int index) {
+    beforeChange();
     if (index < 0 || index > count())
         return false;
     items_.insert(items_.begin() + index, std::move(text));
@@ -47,6 +50,7 @@ bool ListBox::insertItem(std::string text, int index) {
 }
 
 bool ListBox::removeItem(int index) {
+    beforeChange();
     if (index < 0 || index >= count())
         return false;
     items_.erase(items_.begin() + index);
@@ -59,12 +63,14 @@ bool ListBox::removeItem(int index) {
 }
 
 void ListBox::clear() {
+    beforeChange();
     items_.clear();
     listIndex_ = -1;
     changed();
 }
 
 bool ListBox::setListIndex(int index) {
+    beforeChange();
     if (index < -1 || index >= count())
         return false;
     if (index == listIndex_)
@@ -83,11 +89,13 @@ void ListBox::resetToDesign() {
 }
 
 void FileList::setPattern(std::string pattern) {
+    beforeChange();
     panel_.setPattern(std::move(pattern));
     refresh();
 }
 
 void FileList::refresh() {
+    beforeChange();
     panel_.refresh();
     listIndex_ = -1;
     changed();
@@ -100,6 +108,7 @@ std::string FileList::fileName() const {
 }
 
 void FileList::clickName(int index) {
+    beforeChange();
     if (index < 0 || index >= static_cast<int>(names().size()))
         return;
     listIndex_ = index;
@@ -115,6 +124,7 @@ void FileList::resetToDesign() {
 }
 
 void CheckBox::setValue(int value) {
+    beforeChange();
     if (value == value_)
         return;
     value_ = value;
@@ -143,6 +153,7 @@ void Line::resetToDesign() {
 }
 
 void MenuItem::setChecked(bool c) {
+    beforeChange();
     checked_ = c;
     changed();
 }

@@ -51,16 +51,19 @@ void Window::close() {
 }
 
 void Window::setMaximised(bool m) {
+    beforeChange();
     maximised_ = m;
     changed();
 }
 
 void Window::setBackColour(BasicColour c) {
+    beforeChange();
     surface_.clear();
     Control::setBackColour(c);
 }
 
 void Window::paintPicture(const Picture& picture, int x, int y) {
+    beforeChange();
     surface_.push_back({&picture, x, y});
     changed();
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,55 @@ TEST(Forms, SettingAPropertyOfAClosedWindowOpensItHidden) {
     f.show();
     EXPECT_TRUE(f.visible());
     EXPECT_EQ(f.loads, 1);
+}
+
+TEST(Forms, ASettingThatOpensAClosedWindowLandsAfterItsLoad) {
+    const struct {
+        const char* name;
+        std::function<void(FormT&)> set;
+        std::function<void(const FormT&)> check;
+    } cases[] = {
+        {"label caption", [](FormT& f) { f.Label1.setCaption("set"); },
+         [](const FormT& f) { EXPECT_EQ(f.Label1.caption(), "set"); }},
+        {"fore colour", [](FormT& f) { f.Label1.setForeColour(kRed); },
+         [](const FormT& f) { EXPECT_EQ(f.Label1.foreColour(), kRed); }},
+        {"text", [](FormT& f) { f.Text1.setText("set"); },
+         [](const FormT& f) { EXPECT_EQ(f.Text1.text(), "set"); }},
+        {"list item", [](FormT& f) { f.List1.addItem("set"); },
+         [](const FormT& f) { EXPECT_EQ(items(f.List1), std::vector<std::string>{"set"}); }},
+        {"check box value it held before closing", [](FormT& f) { f.Check1.setValue(1); },
+         [](const FormT& f) {
+             EXPECT_EQ(f.Check1.value(), 1);
+             EXPECT_EQ(f.checkClicks, 2);
+         }},
+        {"menu check mark", [](FormT& f) { f.mnugrid.setChecked(true); },
+         [](const FormT& f) { EXPECT_TRUE(f.mnugrid.checked()); }},
+        {"window caption", [](FormT& f) { f.setCaption("set"); },
+         [](const FormT& f) { EXPECT_EQ(f.caption(), "set"); }},
+        {"window back colour", [](FormT& f) { f.setBackColour(kRed); },
+         [](const FormT& f) { EXPECT_EQ(f.backColour(), kRed); }},
+        {"painted picture", [](FormT& f) { f.paintPicture(f.Image1, 15, 30); },
+         [](const FormT& f) { EXPECT_EQ(f.surface().size(), 1u); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedDesktop desk;
+        FormT f(desk);
+        f.show();
+        f.Check1.setValue(1);
+        f.close();
+        std::string captionAtLoad;
+        f.Load = [&] {
+            ++f.loads;
+            captionAtLoad = f.caption();
+        };
+        c.set(f);
+        EXPECT_TRUE(f.isOpen());
+        EXPECT_FALSE(f.visible());
+        EXPECT_EQ(f.loads, 2);
+        EXPECT_EQ(captionAtLoad, "T");
+        c.check(f);
+    }
 }
 
 TEST(Forms, AWindowLoadedAgainStartsFromItsLayout) {
