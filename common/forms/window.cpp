@@ -42,12 +42,15 @@ void Window::show() {
 }
 
 void Window::close() {
-    if (!open_)
+    // An Unload that closes another window whose Unload closes this one ends here.
+    if (!open_ || closing_)
         return;
+    closing_ = true;
     if (Unload)
         Unload();
     desktop_.windowClosed(*this);
     open_ = false;
+    closing_ = false;
 }
 
 void Window::setMaximised(bool m) {

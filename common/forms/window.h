@@ -57,6 +57,7 @@ class Window : public Captioned {
     Desktop& desktop_;
     bool open_ = false;
     bool loading_ = false;
+    bool closing_ = false;
     bool loadedBefore_ = false;
     bool maximised_;
     std::vector<PaintedPicture> surface_;

@@ -189,6 +189,31 @@ TEST(Forms, ASettingThatOpensAClosedWindowLandsAfterItsLoad) {
     }
 }
 
+TEST(Forms, WindowsWhoseUnloadClosesTheOtherCloseOnceEach) {
+    for (int first : {0, 1}) {
+        SCOPED_TRACE(first);
+        ScriptedDesktop desk;
+        FormT a(desk), b(desk);
+        int unloads[2] = {0, 0};
+        a.Unload = [&] {
+            ++unloads[0];
+            b.close();
+        };
+        b.Unload = [&] {
+            ++unloads[1];
+            a.close();
+        };
+        a.show();
+        b.show();
+        (first == 0 ? a : b).close();
+        EXPECT_FALSE(a.isOpen());
+        EXPECT_FALSE(b.isOpen());
+        EXPECT_EQ(unloads[0], 1);
+        EXPECT_EQ(unloads[1], 1);
+        EXPECT_EQ(desk.closed.size(), 2u);
+    }
+}
+
 TEST(Forms, AWindowLoadedAgainStartsFromItsLayout) {
     ScriptedDesktop desk;
     FormT f(desk);
