@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <random>
 
 namespace {
@@ -80,7 +81,18 @@ bool writeTemporary(const std::string& temp, int fd, bool keepMode, mode_t mode,
 
 }  // namespace
 
-bool replaceFile(const std::string& name, std::string_view bytes) {
+bool replaceFile(const std::string& requested, std::string_view bytes) {
+    std::string name = requested;
+    struct stat link {};
+    if (::lstat(name.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        // The file a link names takes the new bytes and the link stays; renaming over the
+        // link would leave that file as it was.
+        char* resolved = ::realpath(name.c_str(), nullptr);
+        if (!resolved)
+            return false;
+        name = resolved;
+        std::free(resolved);
+    }
     mode_t mode = 0644;
     struct stat target {};
     const bool exists = ::stat(name.c_str(), &target) == 0;

@@ -8,6 +8,7 @@
 
 // Replaces the whole file: a temporary file beside it, fsync, rename, fsync of the directory.
 // A target that exists but cannot be written is a failure and keeps its old bytes.
+// Through a symbolic link the file it names is replaced; a link to nothing is a failure.
 // A failure leaves no temporary file behind.
 bool replaceFile(const std::string& name, std::string_view bytes);
 

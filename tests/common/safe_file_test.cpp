@@ -64,6 +64,43 @@ TEST_F(SafeFileTest, ReadOnlyTargetKeepsItsBytes) {
     EXPECT_EQ(listing(), std::vector<std::string>{"ro.txt"});
 }
 
+TEST_F(SafeFileTest, ALinkKeepsPointingAtTheFileThatTakesTheNewBytes) {
+    const struct {
+        const char* name;
+        bool targetWritable;
+        bool dangling;
+        bool written;
+    } cases[] = {
+        {"writable target", true, false, true},
+        {"read-only target", false, false, false},
+        {"link to nothing", true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::create_directory("sub");
+        if (!c.dangling) {
+            writeBytes("sub/target.txt", "old");
+            ASSERT_EQ(::chmod("sub/target.txt", c.targetWritable ? 0640 : 0444), 0);
+        }
+        fs::create_symlink("sub/target.txt", "link.txt");
+
+        EXPECT_EQ(replaceFile("link.txt", "new"), c.written);
+        EXPECT_TRUE(fs::is_symlink("link.txt"));
+        if (!c.dangling) {
+            EXPECT_EQ(readBytes("sub/target.txt"), c.written ? "new" : "old");
+            EXPECT_EQ(modeOf("sub/target.txt"), c.targetWritable ? 0640u : 0444u);
+        }
+        EXPECT_EQ(listing(), (std::vector<std::string>{"link.txt", "sub"}));
+        std::vector<std::string> inSub;
+        for (const auto& e : fs::directory_iterator("sub"))
+            inSub.push_back(e.path().filename().string());
+        EXPECT_EQ(inSub,
+                  c.dangling ? std::vector<std::string>{} : std::vector<std::string>{"target.txt"});
+        fs::remove("link.txt");
+        fs::remove_all("sub");
+    }
+}
+
 TEST_F(SafeFileTest, FailuresLeaveNothingBehind) {
     EXPECT_FALSE(replaceFile("missing/a.txt", "x"));
     EXPECT_FALSE(replaceFile("", "x"));
