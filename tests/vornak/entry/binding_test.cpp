@@ -1,7 +1,10 @@
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <array>
@@ -52,6 +55,68 @@ TEST_F(EntryOnScreen, RegisterButtonAddsTheTypedNameToTheShownLists) {
         EXPECT_EQ(nameBox->text(), "");
         EXPECT_EQ(form.Label2.caption(), "1");
         EXPECT_EQ(readBytes("vornak.txt"), "\"\x8e\x52\x93\x63\"\r\n");
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The board goes away in every way it can: replaced by 表作成, closed by its own 戻る and by
+// its close box, and with the program by 終了. Each time its widgets go, and nothing that is
+// left touches them.
+TEST_F(EntryOnScreen, BoardsAreReplacedCloseThemselvesAndEndWithTheProgram) {
+    writeBytes("vornak.txt", "\"a\"\r\n\"b\"\r\n");
+    qtforms::QtDesktop desktop("Vornak");
+    {
+        Form1 form(desktop);
+        form.show();
+        form.Text2.setText("Cup");
+        auto press = [&](forms::Button& button) {
+            auto* widget = qobject_cast<QPushButton*>(desktop.widgetFor(button));
+            ASSERT_NE(widget, nullptr) << button.name();
+            QTest::mouseClick(widget, Qt::LeftButton);
+        };
+        auto openBoard = [&]() -> QPointer<QWidget> {
+            press(form.Command4);
+            Form2* board = form.board();
+            EXPECT_TRUE(board && board->isOpen());
+            QWidget* top = board ? desktop.windowWidget(*board) : nullptr;
+            EXPECT_NE(top, nullptr);
+            if (top) {
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(top));
+                EXPECT_EQ(top->windowTitle(), "Cup");
+                EXPECT_TRUE(top->isMaximized());
+            }
+            return top;
+        };
+        auto gone = [](const QPointer<QWidget>& top) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return top.isNull();
+        };
+
+        const QPointer<QWidget> first = openBoard();
+        form.board()->Label1(0).mouseDown(forms::kLeftButton);
+        const QPointer<QWidget> second = openBoard();
+        EXPECT_TRUE(gone(first)) << "表作成 with a board open replaces it";
+        EXPECT_FALSE(form.board()->marked(1));
+
+        QAction* back = desktop.actionFor(form.board()->mnureturn);
+        ASSERT_NE(back, nullptr);
+        back->trigger();
+        EXPECT_FALSE(form.board()->isOpen());
+        EXPECT_TRUE(gone(second)) << "戻る closes the board from its own menu";
+        EXPECT_NE(desktop.windowWidget(form), nullptr) << "the entry window stays";
+
+        const QPointer<QWidget> third = openBoard();
+        ASSERT_FALSE(third.isNull());
+        third->close();
+        EXPECT_FALSE(form.board()->isOpen());
+        EXPECT_TRUE(gone(third)) << "the close box closes it too";
+
+        const QPointer<QWidget> fourth = openBoard();
+        const QPointer<QWidget> entry = desktop.windowWidget(form);
+        press(form.Command7);
+        EXPECT_FALSE(form.board()->isOpen());
+        EXPECT_TRUE(gone(fourth)) << "終了 closes the board";
+        EXPECT_TRUE(gone(entry)) << "and the entry window";
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
