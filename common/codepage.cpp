@@ -30,14 +30,16 @@ class Converter {
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
         char* inp = const_cast<char*>(in.data());
         std::size_t inLeft = in.size();
+        // A buffer of fixed size: the work stays in proportion to the bytes converted,
+        // however many bad sequences split the text into runs.
+        char buffer[4096];
         while (inLeft > 0) {
-            const std::size_t old = out.size();
-            out.resize(old + inLeft * 3 + 16);
-            char* outp = out.data() + old;
-            std::size_t outLeft = out.size() - old;
+            char* outp = buffer;
+            std::size_t outLeft = sizeof buffer;
             const std::size_t result = iconv(cd_, &inp, &inLeft, &outp, &outLeft);
-            out.resize(out.size() - outLeft);
-            if (result != static_cast<std::size_t>(-1) || errno != E2BIG)
+            const int error = errno;
+            out.append(buffer, static_cast<std::size_t>(outp - buffer));
+            if (result != static_cast<std::size_t>(-1) || error != E2BIG)
                 break;
         }
         return in.size() - inLeft;

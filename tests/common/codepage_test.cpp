@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace {
 
 enum Way { Both, DecodeOnly, EncodeOnly };
@@ -97,6 +99,18 @@ TEST(Codepage, LongTextWithBadBytesKeepsEveryGoodCharacter) {
     }
     EXPECT_EQ(cp932::decode(bytes), expected);
     EXPECT_EQ(cp932::encode(cp932::decode("\x82\xa0\x83\x5c")), "\x82\xa0\x83\x5c");
+}
+
+TEST(Codepage, AFileOfBadBytesDecodesInTimeInProportionToItsSize) {
+    // 4 MiB of unassigned pairs: a cost per bad pair that grows with what is left of the
+    // file takes minutes here.
+    const std::string bytes(std::size_t{4} << 20, '\x85');
+    const auto start = std::chrono::steady_clock::now();
+    const std::string text = cp932::decode(bytes);
+    const auto seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(text.size(), bytes.size() / 2 * 3);
+    EXPECT_LT(seconds, 20.0);
 }
 
 }  // namespace
