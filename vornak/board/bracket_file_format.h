@@ -19,6 +19,9 @@ struct BracketContents {
 // "%" + title + ".txt"
 std::string bracketFileName(const std::string& title);
 
+// The names the board's file list shows.
+inline constexpr char kBracketFilePattern[] = "%*.txt";
+
 // The title a bracket file's name stands for: the name without "%" and ".txt".
 std::string titleFromFileName(std::string_view name);
 

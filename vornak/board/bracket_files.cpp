@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr char kPattern[] = "%*.txt";
-
 BracketContents contentsOf(Form2& board) {
     BracketContents contents;
     for (int k = 1; k <= bracket::kMarks; ++k)
@@ -47,7 +45,7 @@ void Form2::SaveBracket() {
 
 void Form2::ShowLoadList() {
     File1.refresh();
-    File1.setPattern(kPattern);
+    File1.setPattern(kBracketFilePattern);
     File1.show();
     Command1.hide();
     dflg = 0;

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "vornak/board/bracket_file_format.h"
 #include "vornak/board/form2.h"
 
 // Every step runs; nothing is reported.
@@ -9,7 +10,7 @@ void Form2::OpenBoard() {
     mflg = 0;
     nm = 0;
     // 1
-    File1.setPattern("%*.txt");
+    File1.setPattern(kBracketFilePattern);
     // 2
     const int n = drawnOrder_.count();
     // 3: names past the last entrant slot have no place; the champion slot stays empty.
