@@ -163,4 +163,18 @@ void MenuItem::resetToDesign() {
     checked_ = false;
 }
 
+Timer::Timer(Window* parent, ControlSpec row)
+    : Control(parent, std::move(row)), interval_(design().interval) {}
+
+void Timer::setInterval(int milliseconds) {
+    beforeChange();
+    interval_ = milliseconds;
+    changed();
+}
+
+void Timer::resetToDesign() {
+    Control::resetToDesign();
+    interval_ = design().interval;
+}
+
 }  // namespace forms

@@ -145,6 +145,12 @@ class Picture : public Control {
   public:
     Picture(Window* parent, ControlSpec row) : Control(parent, std::move(row)) {}
     const std::string& image() const { return design().image; }
+
+    std::function<void()> Click;
+    void click() {
+        if (Click)
+            Click();
+    }
 };
 
 class MenuItem : public Captioned {
@@ -162,8 +168,10 @@ class MenuItem : public Captioned {
 
 class Timer : public Control {
   public:
-    Timer(Window* parent, ControlSpec row) : Control(parent, std::move(row)) {}
-    int interval() const { return design().interval; }
+    Timer(Window* parent, ControlSpec row);
+    int interval() const { return interval_; }
+    void setInterval(int milliseconds);
+    void resetToDesign() override;
     // The binding calls this each interval while the timer is enabled.
     void tick() {
         if (enabled() && Tick)
@@ -171,6 +179,9 @@ class Timer : public Control {
     }
     // The timer event.
     std::function<void()> Tick;
+
+  private:
+    int interval_;
 };
 
 }  // namespace forms

@@ -76,17 +76,13 @@ void ClientArea::paintFigures(QPainter& p) const {
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        leftPressed_ = true;
+    click_.pressed(event);
     event->accept();
 }
 
 void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    if (event->button() != Qt::LeftButton || !leftPressed_)
-        return;
-    leftPressed_ = false;
-    if (window_ && rect().contains(event->position().toPoint()))
+    if (click_.released(event, rect()) && window_)
         window_->click();
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/forms/controls.h"
 #include "common/forms/window.h"
+#include "common/qt/convert.h"
 #include "common/qt/twips.h"
 
 namespace qtforms {
@@ -28,7 +29,7 @@ class ClientArea : public QWidget {
 
     Twips twips_;
     forms::Window* window_ = nullptr;
-    bool leftPressed_ = false;
+    LeftClick click_;
 };
 
 // Where a line's pixels fall, its width included.

@@ -66,4 +66,16 @@ int shiftState(Qt::KeyboardModifiers modifiers) {
     return s;
 }
 
+void LeftClick::pressed(const QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        down_ = true;
+}
+
+bool LeftClick::released(const QMouseEvent* event, const QRect& area) {
+    if (event->button() != Qt::LeftButton || !down_)
+        return false;
+    down_ = false;
+    return area.contains(event->position().toPoint());
+}
+
 }  // namespace qtforms

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMouseEvent>
 #include <QString>
 #include <string>
 
@@ -31,5 +32,16 @@ void installFontSubstitutions();
 int mouseButtonCode(Qt::MouseButton button);
 // 1 shift, 2 control, 4 alt.
 int shiftState(Qt::KeyboardModifiers modifiers);
+
+// A click is a left press and its release inside the widget that took the press.
+class LeftClick {
+  public:
+    void pressed(const QMouseEvent* event);
+    // True when this release completes a click inside `area`.
+    bool released(const QMouseEvent* event, const QRect& area);
+
+  private:
+    bool down_ = false;
+};
 
 }  // namespace qtforms

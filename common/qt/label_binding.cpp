@@ -83,18 +83,14 @@ LabelBinding::LabelBinding(forms::Label& model, Twips twips, QWidget* clientArea
         auto* label = as<forms::Label>();
         if (!label)
             return;
-        if (e->button() == Qt::LeftButton)
-            leftPressed_ = true;
+        click_.pressed(e);
         const QPoint at = e->position().toPoint();
         label->mouseDown(mouseButtonCode(e->button()), shiftState(e->modifiers()),
                          twips_.fromX(at.x()), twips_.fromY(at.y()));
     };
     widget_->released = [this](QMouseEvent* e) {
-        if (e->button() != Qt::LeftButton || !leftPressed_)
-            return;
-        leftPressed_ = false;
         auto* label = as<forms::Label>();
-        if (label && widget_->rect().contains(e->position().toPoint()))
+        if (click_.released(e, widget_->rect()) && label)
             label->click();
     };
 }

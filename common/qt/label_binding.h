@@ -7,6 +7,7 @@
 
 #include "common/forms/controls.h"
 #include "common/qt/control_binding.h"
+#include "common/qt/convert.h"
 
 namespace qtforms {
 
@@ -51,7 +52,7 @@ class LabelBinding : public ControlBinding {
 
   private:
     LabelWidget* widget_;
-    bool leftPressed_ = false;
+    LeftClick click_;
 };
 
 }  // namespace qtforms

@@ -22,11 +22,23 @@ void PictureWidget::paintEvent(QPaintEvent*) {
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event) {
+    click_.pressed(event);
     event->accept();
 }
 
+void PictureWidget::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (click_.released(event, rect()) && clicked)
+        clicked();
+}
+
 PictureBinding::PictureBinding(forms::Picture& model, Twips twips, QWidget* clientArea)
-    : ControlBinding(model, twips, clientArea), widget_(new PictureWidget(clientArea)) {}
+    : ControlBinding(model, twips, clientArea), widget_(new PictureWidget(clientArea)) {
+    widget_->clicked = [this] {
+        if (auto* picture = as<forms::Picture>())
+            picture->click();
+    };
+}
 
 void PictureBinding::sync() {
     const auto& m = *as<forms::Picture>();

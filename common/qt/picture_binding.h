@@ -2,9 +2,11 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 #include "common/forms/controls.h"
 #include "common/qt/control_binding.h"
+#include "common/qt/convert.h"
 
 namespace qtforms {
 
@@ -15,12 +17,16 @@ class PictureWidget : public QWidget {
     const QImage& image() const { return image_; }
     void setImage(const QImage& image);
 
+    std::function<void()> clicked;
+
   protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     QImage image_;
+    LeftClick click_;
 };
 
 class PictureBinding : public ControlBinding {

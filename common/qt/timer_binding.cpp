@@ -1,5 +1,7 @@
 #include "common/qt/timer_binding.h"
 
+#include <algorithm>
+
 namespace qtforms {
 
 TimerBinding::TimerBinding(forms::Timer& model, Twips twips, QObject* parent)
@@ -17,13 +19,13 @@ void TimerBinding::arm() {
 
 void TimerBinding::sync() {
     const auto& m = *as<forms::Timer>();
+    if (timer_->interval() != m.interval())
+        timer_->setInterval(std::max(0, m.interval()));
     const bool run = armed_ && m.enabled() && m.interval() > 0;
     if (!run) {
         timer_->stop();
         return;
     }
-    if (timer_->interval() != m.interval())
-        timer_->setInterval(m.interval());
     if (!timer_->isActive())
         timer_->start();
 }

@@ -23,13 +23,19 @@ ControlSpec row(Kind kind, std::string name, std::string caption = {}) {
 
 const std::vector<ControlSpec> kLayout = [] {
     std::vector<ControlSpec> t = {
-        row(Kind::Window, "FormT", "T"),        row(Kind::Label, "Label1", "design"),
-        row(Kind::TextBox, "Text1", "typed"),   row(Kind::ListBox, "List1"),
-        row(Kind::CheckBox, "Check1"),          row(Kind::Picture, "Image1"),
-        row(Kind::MenuItem, "mnuview", "表示"), row(Kind::MenuItem, "mnugrid", "格子"),
+        row(Kind::Window, "FormT", "T"),
+        row(Kind::Label, "Label1", "design"),
+        row(Kind::TextBox, "Text1", "typed"),
+        row(Kind::ListBox, "List1"),
+        row(Kind::CheckBox, "Check1"),
+        row(Kind::Picture, "Image1"),
+        row(Kind::MenuItem, "mnuview", "表示"),
+        row(Kind::MenuItem, "mnugrid", "格子"),
+        row(Kind::Timer, "Timer1"),
     };
     t[0].visible = false;
     t[7].parent = "mnuview";
+    t[8].interval = 1;
     return t;
 }();
 
@@ -48,6 +54,7 @@ struct FormT : Window {
     Picture Image1{this, specOf(kLayout, "Image1")};
     MenuItem mnuview{this, specOf(kLayout, "mnuview")};
     MenuItem mnugrid{this, specOf(kLayout, "mnugrid")};
+    Timer Timer1{this, specOf(kLayout, "Timer1")};
     int loads = 0, labelChanges = 0, textChanges = 0, listClicks = 0, checkClicks = 0;
 };
 
@@ -165,6 +172,8 @@ TEST(Forms, ASettingThatOpensAClosedWindowLandsAfterItsLoad) {
          [](const FormT& f) { EXPECT_EQ(f.caption(), "set"); }},
         {"window back colour", [](FormT& f) { f.setBackColour(kRed); },
          [](const FormT& f) { EXPECT_EQ(f.backColour(), kRed); }},
+        {"timer interval", [](FormT& f) { f.Timer1.setInterval(250); },
+         [](const FormT& f) { EXPECT_EQ(f.Timer1.interval(), 250); }},
         {"painted picture", [](FormT& f) { f.paintPicture(f.Image1, 15, 30); },
          [](const FormT& f) { EXPECT_EQ(f.surface().size(), 1u); }},
     };
@@ -222,6 +231,7 @@ TEST(Forms, AWindowLoadedAgainStartsFromItsLayout) {
     f.List1.addItem("a");
     f.Check1.setValue(1);
     f.mnugrid.setChecked(true);
+    f.Timer1.setInterval(500);
     f.close();
     EXPECT_FALSE(f.isOpen());
     ASSERT_EQ(desk.closed.size(), 1u);
@@ -231,6 +241,7 @@ TEST(Forms, AWindowLoadedAgainStartsFromItsLayout) {
     EXPECT_EQ(f.List1.count(), 0);
     EXPECT_EQ(f.Check1.value(), 0);
     EXPECT_FALSE(f.mnugrid.checked());
+    EXPECT_EQ(f.Timer1.interval(), 1);
 }
 
 TEST(Forms, SettingTheBackColourErasesTheDrawingSurface) {
@@ -264,7 +275,7 @@ TEST(Forms, ControlsRegisterWithTheirWindowInDeclarationOrder) {
     for (Control* c : f.controls())
         names.push_back(c->name());
     EXPECT_EQ(names, (std::vector<std::string>{"Label1", "Text1", "List1", "Check1", "Image1",
-                                               "mnuview", "mnugrid"}));
+                                               "mnuview", "mnugrid", "Timer1"}));
     EXPECT_EQ(f.find("mnugrid"), &f.mnugrid);
     EXPECT_EQ(f.mnugrid.menu(), "mnuview");
 }

@@ -148,6 +148,7 @@ FormQ::FormQ(Desktop& desktop, const std::string& pictureFile, Options options)
     File1.Click = count("File1.Click");
     Check1.Click = count("Check1.Click");
     Command1.Click = count("Command1.Click");
+    Image1.Click = count("Image1.Click");
     mnufile.Click = count("mnufile.Click");
     mnuopen.Click = count("mnuopen.Click");
     mnugrid.Click = count("mnugrid.Click");

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 #include "common/qt/button_binding.h"
@@ -149,6 +150,8 @@ TEST_F(ProgramChange, ShowsInTheWidget) {
              EXPECT_FALSE(action(form->mnugrid)->isChecked());
              EXPECT_FALSE(action(form->mnugrid)->isCheckable());
          }},
+        {"timer interval", [&] { form->Timer1.setInterval(40); },
+         [&] { EXPECT_EQ(desktop->timerFor(form->Timer1)->interval(), 40); }},
         {"window caption", [&] { form->setCaption("大会名"); },
          [&] { EXPECT_EQ(top()->windowTitle(), "大会名"); }},
     });
