@@ -161,7 +161,9 @@ std::string encode(std::string_view utf8) {
             break;
         char32_t cp = 0;
         const std::size_t length = decodeUtf8(utf8.substr(pos), cp);
-        if (cp == 0x80 && length > 0) {
+        if (length == 0) {
+            out += '?';
+        } else if (cp == 0x80) {
             out += '\x80';
         } else if (cp == kPrivateA0) {
             out += '\xA0';

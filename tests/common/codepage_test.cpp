@@ -56,6 +56,7 @@ const CodepageCase kCodepageCases[] = {
      "\xff"
      "a",
      EncodeOnly},
+    {"overlong form of U+F8F0 is broken UTF-8", "????", "\xf0\x8f\xa3\xb0", EncodeOnly},
     {"yen sign is written as 0x5C", "\x5c", "\xc2\xa5", EncodeOnly},
 };
 
