@@ -220,6 +220,7 @@ TEST_F(BracketFiles, SecondSaveUnderTheSameTitleReplacesTheFirst) {
 }
 
 // A short file loads what it holds; without a title item the file name gives the title.
+// Marks are not checked against each other.
 TEST_F(BracketFiles, ShortFilesFillWhatTheyHold) {
     struct Case {
         std::string name, bytes;
@@ -235,6 +236,11 @@ TEST_F(BracketFiles, ShortFilesFillWhatTheyHold) {
          {8, 5},
          {"A"},
          "Cup"},
+        {"%Both.txt",
+         "\"11" + std::string(59, '0') + "1\",\"A\"\r\n",
+         {1, 3, 2, 4, 122, 123},
+         {"A"},
+         "Both"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
