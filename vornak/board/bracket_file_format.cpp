@@ -45,8 +45,13 @@ Record bracketRecord(const BracketContents& contents) {
 BracketContents readBracket(RecordReader& reader) {
     BracketContents contents;
     const std::string markText = reader.readText().value_or(std::string());
-    for (std::size_t k = 0; k < contents.marks.size() && k < markText.size(); ++k)
-        contents.marks[k] = markText[k] == '1';
+    // Mark k is the k-th character, however many bytes the characters before it take.
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < markText.size() && k < contents.marks.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(markText[i]);
+        if ((byte & 0xC0) != 0x80)
+            contents.marks[k++] = byte == '1';
+    }
     for (std::string& caption : contents.captions)
         caption = reader.readText().value_or(std::string());
     contents.title = reader.readText();

@@ -241,6 +241,13 @@ TEST_F(BracketFiles, ShortFilesFillWhatTheyHold) {
          {1, 3, 2, 4, 122, 123},
          {"A"},
          "Both"},
+        // あ is one character: the "1" after it is mark 2.
+        {"%Wide.txt",
+         "\"\x82\xa0"
+         "1\"\r\n",
+         {2, 4},
+         {},
+         "Wide"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
