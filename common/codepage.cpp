@@ -1,6 +1,8 @@
 #include "common/codepage.h"
 
 #include <iconv.h>
+
+#include <algorithm>
 #include <cerrno>
 
 namespace cp932 {
@@ -28,21 +30,29 @@ class Converter {
         if (!ok())
             return copyAscii(in, out);
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        char* inp = const_cast<char*>(in.data());
-        std::size_t inLeft = in.size();
-        // A buffer of fixed size: the work stays in proportion to the bytes converted,
-        // however many bad sequences split the text into runs.
-        char buffer[4096];
-        while (inLeft > 0) {
+        // Slices and a buffer of fixed size: the work of each call stays bounded however
+        // many bad sequences split the text into runs.
+        constexpr std::size_t kSlice = 4096;
+        char buffer[4 * kSlice];
+        std::size_t used = 0;
+        while (used < in.size()) {
+            const std::size_t slice = std::min(in.size() - used, kSlice);
+            char* inp = const_cast<char*>(in.data() + used);
+            std::size_t inLeft = slice;
             char* outp = buffer;
             std::size_t outLeft = sizeof buffer;
             const std::size_t result = iconv(cd_, &inp, &inLeft, &outp, &outLeft);
             const int error = errno;
             out.append(buffer, static_cast<std::size_t>(outp - buffer));
-            if (result != static_cast<std::size_t>(-1) || error != E2BIG)
-                break;
+            used += slice - inLeft;
+            if (result != static_cast<std::size_t>(-1) || error == E2BIG)
+                continue;
+            // A character cut by the end of the slice is read whole with the next one.
+            if (error == EINVAL && inLeft < slice && used + inLeft < in.size())
+                continue;
+            break;
         }
-        return in.size() - inLeft;
+        return used;
     }
 
   private:

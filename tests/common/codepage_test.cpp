@@ -102,6 +102,22 @@ TEST(Codepage, LongTextWithBadBytesKeepsEveryGoodCharacter) {
     EXPECT_EQ(cp932::encode(cp932::decode("\x82\xa0\x83\x5c")), "\x82\xa0\x83\x5c");
 }
 
+TEST(Codepage, LongRunsKeepEveryCharacterWhereverItFalls) {
+    for (int shift = 0; shift < 4; ++shift) {
+        SCOPED_TRACE(shift);
+        std::string bytes(static_cast<std::size_t>(shift), 'a');
+        std::string utf8 = bytes;
+        for (int i = 0; i < 6000; ++i) {
+            bytes += "\x82\xa0";
+            utf8 += "\xe3\x81\x82";
+        }
+        EXPECT_EQ(cp932::decode(bytes), utf8);
+        EXPECT_EQ(cp932::encode(utf8), bytes);
+        EXPECT_EQ(cp932::decode(bytes + "\x82"), utf8 + "\xef\xbf\xbd");
+        EXPECT_EQ(cp932::encode(utf8 + "\xe3\x81"), bytes + "??");  // a ? for each byte
+    }
+}
+
 TEST(Codepage, AFileOfBadBytesDecodesInTimeInProportionToItsSize) {
     // 4 MiB of unassigned pairs: a cost per bad pair that grows with what is left of the
     // file takes minutes here.
