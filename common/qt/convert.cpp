@@ -42,6 +42,17 @@ void installFontSubstitutions() {
     (void)installed;
 }
 
+Qt::Alignment alignmentOf(forms::Align align) {
+    switch (align) {
+        case forms::Align::Centre:
+            return Qt::AlignHCenter;
+        case forms::Align::Right:
+            return Qt::AlignRight;
+        default:
+            return Qt::AlignLeft;
+    }
+}
+
 int mouseButtonCode(Qt::MouseButton button) {
     switch (button) {
         case Qt::LeftButton:

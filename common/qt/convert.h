@@ -28,6 +28,9 @@ QFont qFont(const forms::Font& font);
 // The layouts' Japanese face names resolve to fonts the desktop ships.
 void installFontSubstitutions();
 
+// The horizontal part of a caption's or a text's alignment.
+Qt::Alignment alignmentOf(forms::Align align);
+
 // 1 left, 2 right, 4 middle; 0 for any other button.
 int mouseButtonCode(Qt::MouseButton button);
 // 1 shift, 2 control, 4 alt.

@@ -12,17 +12,6 @@ namespace qtforms {
 
 namespace {
 
-Qt::Alignment alignmentOf(forms::Align a) {
-    switch (a) {
-        case forms::Align::Centre:
-            return Qt::AlignHCenter;
-        case forms::Align::Right:
-            return Qt::AlignRight;
-        default:
-            return Qt::AlignLeft;
-    }
-}
-
 QPalette bevelPalette() {
     QPalette p;
     p.setColor(QPalette::Light, QColor(255, 255, 255));

@@ -3,6 +3,8 @@
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QTextDocument>
+#include <QTextOption>
 
 #include "common/qt/convert.h"
 
@@ -11,12 +13,17 @@ namespace qtforms {
 TextBoxBinding::TextBoxBinding(forms::TextBox& model, Twips twips, QWidget* clientArea)
     : ControlBinding(model, twips, clientArea) {
     QWidget* w = nullptr;
+    const Qt::Alignment align = alignmentOf(model.design().align);
     if (model.multiLine()) {
         multi_ = new Cp932PlainTextEdit(clientArea);
+        QTextOption option = multi_->document()->defaultTextOption();
+        option.setAlignment(align);
+        multi_->document()->setDefaultTextOption(option);
         connect(multi_, &QPlainTextEdit::textChanged, this, [this] { edited(); });
         w = multi_;
     } else {
         line_ = new QLineEdit(clientArea);
+        line_->setAlignment(align | Qt::AlignVCenter);
         validator_ = new Cp932Validator(line_);
         line_->setValidator(validator_);
         connect(line_, &QLineEdit::textEdited, this, [this] { edited(); });

@@ -56,8 +56,16 @@ const std::vector<ControlSpec> kLayout = {
              s.fore = kWhite;
              s.transparent = true;
          }),
-    make(Kind::TextBox, "Text1", 150, 750, 1575, 375, [](ControlSpec& s) { s.back = 0x00C0FFFF; }),
-    make(Kind::TextBox, "Text2", 1800, 750, 1575, 1200, [](ControlSpec& s) { s.multiLine = true; }),
+    make(Kind::TextBox, "Text1", 150, 750, 1575, 375,
+         [](ControlSpec& s) {
+             s.back = 0x00C0FFFF;
+             s.align = Align::Centre;
+         }),
+    make(Kind::TextBox, "Text2", 1800, 750, 1575, 1200,
+         [](ControlSpec& s) {
+             s.multiLine = true;
+             s.align = Align::Centre;
+         }),
     make(Kind::ListBox, "List1", 150, 2100, 1500, 1500,
          [](ControlSpec& s) { s.back = 0x00C0E0FF; }),
     make(Kind::FileList, "File1", 1800, 2100, 1500, 1500, nothing),

@@ -76,6 +76,25 @@ TEST_F(Painting, SurfaceIsAndedOntoTheBackColourUntilTheBackColourIsSetAgain) {
     });
 }
 
+TEST_F(Painting, CentredTextBoxesCentreTheirText) {
+    for (TextBox* box : {&form->Text1, &form->Text2}) {
+        SCOPED_TRACE(box->name());
+        box->setText("WWWW");
+        QWidget* w = desktop->widgetFor(*box);
+        const QImage image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QColor back = qtforms::qColour(box->backColour());
+        int first = image.width(), last = -1;
+        for (int y = 4; y < std::min(image.height(), 22) - 4; ++y)
+            for (int x = 4; x < image.width() - 4; ++x)
+                if (image.pixelColor(x, y).lightness() < back.lightness() - 100) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        ASSERT_GE(last, first);
+        EXPECT_NEAR((first + last) / 2.0, image.width() / 2.0, 4.0);
+    }
+}
+
 TEST_F(Painting, LinesLieOverTheSurface) {
     form->paintPicture(form->Image2, 1500, 4425);  // under the line at 100..120, 295..305
     expectPixels({{{105, 300}, QColor(255, 0, 0)}, {{105, 296}, kPictureLeft}});
