@@ -236,10 +236,11 @@ void WindowBinding::raise() {
         return;
     shown_ = true;
     appliedMaximised_ = w->maximised();
-    if (top_->isMinimized())
-        top_->showNormal();
-    else if (w->maximised())
+    // Showing maximised also lifts a minimised window back to maximised.
+    if (w->maximised())
         top_->showMaximized();
+    else if (top_->isMinimized())
+        top_->showNormal();
     else
         top_->show();
     top_->raise();

@@ -121,6 +121,18 @@ TEST_F(WindowBinding, AHandlerMayCloseItsOwnWindowAndTheWindowOpensAfresh) {
     EXPECT_EQ(widgetAs<qtforms::LabelWidget>(form->Label1)->look().text, "design");
 }
 
+TEST_F(WindowBinding, ShowRestoresAMinimisedWindowToItsState) {
+    for (bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised);
+        open({.maximised = maximised});
+        top()->showMinimized();
+        ASSERT_TRUE(top()->isMinimized());
+        form->show();
+        EXPECT_FALSE(top()->isMinimized());
+        EXPECT_EQ(top()->isMaximized(), maximised);
+    }
+}
+
 TEST_F(WindowBinding, HidingTheModelHidesTheWindow) {
     open();
     form->hide();
