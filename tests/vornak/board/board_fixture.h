@@ -15,8 +15,11 @@
 // "N0", "N1", ... as many as asked for.
 inline std::vector<std::string> numberedNames(int count) {
     std::vector<std::string> names;
-    for (int i = 0; i < count; ++i)
-        names.push_back("N" + std::to_string(i));
+    for (int i = 0; i < count; ++i) {
+        std::string name = "N";
+        name += std::to_string(i);
+        names.push_back(name);
+    }
     return names;
 }
 
