@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "tests/vornak/entry/entry_fixture.h"
 
@@ -32,6 +33,9 @@ struct InsertCase {
     int selectedAfter;
     bool rewritten;
 };
+void PrintTo(const InsertCase& c, std::ostream* os) {
+    *os << "selected " << c.selected;
+}
 
 class Insert : public EditEntrants, public ::testing::WithParamInterface<InsertCase> {};
 
@@ -103,6 +107,9 @@ struct DeleteCase {
     Names lists;
     bool rewritten;
 };
+void PrintTo(const DeleteCase& c, std::ostream* os) {
+    *os << "selected " << c.selected;
+}
 
 class Delete : public EditEntrants, public ::testing::WithParamInterface<DeleteCase> {};
 
@@ -177,6 +184,9 @@ struct InsertAfterDrawCase {
     Names pool;        // the working copy
     bool drawnGetsIt;  // the drawn-order list takes it at the same place
 };
+void PrintTo(const InsertAfterDrawCase& c, std::ostream* os) {
+    *os << "selected " << c.selected;
+}
 
 class InsertAfterDraw : public EditEntrants,
                         public ::testing::WithParamInterface<InsertAfterDrawCase> {};

@@ -1,5 +1,7 @@
 #include <sys/stat.h>
 
+#include <ostream>
+
 #include "tests/vornak/entry/entry_fixture.h"
 
 namespace {
@@ -133,6 +135,9 @@ struct ReadOnlyCase {
     const char* readOnly;
     const char* message;
 };
+void PrintTo(const ReadOnlyCase& c, std::ostream* os) {
+    *os << c.readOnly << " read-only";
+}
 
 class RegisterReadOnly : public EntryWindow, public ::testing::WithParamInterface<ReadOnlyCase> {};
 
