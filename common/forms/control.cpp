@@ -4,6 +4,17 @@
 
 namespace forms {
 
+ControlSpec placedRow(Kind kind, std::string name, int left, int top, int width, int height) {
+    ControlSpec s;
+    s.kind = kind;
+    s.name = std::move(name);
+    s.left = left;
+    s.top = top;
+    s.width = width;
+    s.height = height;
+    return s;
+}
+
 Control::Control(Window* parent, ControlSpec row)
     : parent_(parent),
       spec_(std::move(row)),

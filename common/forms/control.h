@@ -60,6 +60,10 @@ struct ControlSpec {
     bool maximised = false;  // windows
 };
 
+// A layout row of this kind and name at this place; every other field keeps its default.
+ControlSpec placedRow(Kind kind, std::string name, int left = 0, int top = 0, int width = 0,
+                      int height = 0);
+
 // Base of every control model. The binding listens through onModelChanged and
 // onDestroyed; window logic never touches them.
 class Control {

@@ -22,19 +22,8 @@ Font gothic(double size) {
     return {"ＭＳ Ｐゴシック", size, true, false, 128};
 }
 
-ControlSpec row(Kind kind, std::string name, int left, int top, int width, int height) {
-    ControlSpec s;
-    s.kind = kind;
-    s.name = std::move(name);
-    s.left = left;
-    s.top = top;
-    s.width = width;
-    s.height = height;
-    return s;
-}
-
 ControlSpec window() {
-    ControlSpec s = row(Kind::Window, "Form2", 375, 555, 10590, 7965);
+    ControlSpec s = forms::placedRow(Kind::Window, "Form2", 375, 555, 10590, 7965);
     s.back = kWhite;
     s.maximised = true;
     s.visible = false;  // show() makes it visible
@@ -42,20 +31,20 @@ ControlSpec window() {
 }
 
 ControlSpec timer() {
-    ControlSpec s = row(Kind::Timer, "Timer1", 0, 0, 0, 0);
+    ControlSpec s = forms::placedRow(Kind::Timer, "Timer1", 0, 0, 0, 0);
     s.interval = 1;
     return s;
 }
 
 ControlSpec renameBox() {
-    ControlSpec s = row(Kind::TextBox, "Text1", 1800, 240, 1575, 375);
+    ControlSpec s = forms::placedRow(Kind::TextBox, "Text1", 1800, 240, 1575, 375);
     s.font = gothic(9.75);
     s.visible = false;
     return s;
 }
 
 ControlSpec deleteButton() {
-    ControlSpec s = row(Kind::Button, "Command1", 480, 2640, 975, 375);
+    ControlSpec s = forms::placedRow(Kind::Button, "Command1", 480, 2640, 975, 375);
     s.caption = "削除";
     s.back = kSystemButtonFace;
     s.visible = false;
@@ -63,20 +52,20 @@ ControlSpec deleteButton() {
 }
 
 ControlSpec fileList() {
-    ControlSpec s = row(Kind::FileList, "File1", 0, 0, 1815, 2610);
+    ControlSpec s = forms::placedRow(Kind::FileList, "File1", 0, 0, 1815, 2610);
     s.visible = false;
     return s;
 }
 
 ControlSpec wallpaper() {
-    ControlSpec s = row(Kind::Picture, "Image1", 7080, 120, 1890, 1215);
+    ControlSpec s = forms::placedRow(Kind::Picture, "Image1", 7080, 120, 1890, 1215);
     s.image = ":/vornak/wallpaper.bmp";
     s.visible = false;
     return s;
 }
 
 ControlSpec titleLabel() {
-    ControlSpec s = row(Kind::Label, "title", 5910, 120, 195, 345);
+    ControlSpec s = forms::placedRow(Kind::Label, "title", 5910, 120, 195, 345);
     s.font = gothic(14.25);
     s.border = true;
     s.align = Align::Centre;
@@ -88,8 +77,9 @@ ControlSpec slot(int index) {
     const bool champion = index == bracket::kChampionSlot;
     const int left = champion ? 4860 : index < 16 ? kLeftColumn : kRightColumn;
     ControlSpec s = champion
-                        ? row(Kind::Label, "Label1", left, slotTop(index), 2295, 360)
-                        : row(Kind::Label, "Label1", left, slotTop(index), kSlotWidth, kSlotHeight);
+                        ? forms::placedRow(Kind::Label, "Label1", left, slotTop(index), 2295, 360)
+                        : forms::placedRow(Kind::Label, "Label1", left, slotTop(index), kSlotWidth,
+                                           kSlotHeight);
     s.index = index;
     s.font = gothic(champion ? 12.0 : 9.75);
     s.border = true;
@@ -101,7 +91,7 @@ ControlSpec slot(int index) {
 
 ControlSpec line(int number) {
     const bracket::Segment at = bracket::lineSegment(number);
-    ControlSpec s = row(Kind::Line, "Line" + std::to_string(number), 0, 0, 0, 0);
+    ControlSpec s = forms::placedRow(Kind::Line, "Line" + std::to_string(number), 0, 0, 0, 0);
     s.x1 = at.x1;
     s.y1 = at.y1;
     s.x2 = at.x2;
@@ -113,7 +103,7 @@ ControlSpec line(int number) {
 }
 
 ControlSpec menu(const char* name, const char* caption, const char* parent = "") {
-    ControlSpec s = row(Kind::MenuItem, name, 0, 0, 0, 0);
+    ControlSpec s = forms::placedRow(Kind::MenuItem, name, 0, 0, 0, 0);
     s.caption = caption;
     s.parent = parent;
     return s;

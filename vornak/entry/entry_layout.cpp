@@ -20,14 +20,8 @@ Font systemFont() {
 }
 
 ControlSpec window() {
-    ControlSpec s;
-    s.kind = Kind::Window;
-    s.name = "Form1";
+    ControlSpec s = forms::placedRow(Kind::Window, "Form1", 1650, 2205, 6630, 6060);
     s.caption = "Vornak";
-    s.left = 1650;
-    s.top = 2205;
-    s.width = 6630;
-    s.height = 6060;
     s.back = 0x00404040;
     s.visible = false;  // show() makes it visible
     return s;
@@ -35,14 +29,8 @@ ControlSpec window() {
 
 ControlSpec control(Kind kind, const char* name, const char* caption, int left, int top, int width,
                     int height, BasicColour back, BasicColour fore, const Font& font) {
-    ControlSpec s;
-    s.kind = kind;
-    s.name = name;
+    ControlSpec s = forms::placedRow(kind, name, left, top, width, height);
     s.caption = caption;
-    s.left = left;
-    s.top = top;
-    s.width = width;
-    s.height = height;
     s.back = back;
     s.fore = fore;
     s.font = font;

@@ -14,9 +14,7 @@ using namespace forms;
 namespace {
 
 ControlSpec row(Kind kind, std::string name, std::string caption = {}) {
-    ControlSpec s;
-    s.kind = kind;
-    s.name = std::move(name);
+    ControlSpec s = placedRow(kind, std::move(name));
     s.caption = std::move(caption);
     return s;
 }

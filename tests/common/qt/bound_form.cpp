@@ -13,13 +13,7 @@ namespace {
 
 ControlSpec make(Kind kind, const char* name, int left, int top, int width, int height,
                  auto&& more) {
-    ControlSpec s;
-    s.kind = kind;
-    s.name = name;
-    s.left = left;
-    s.top = top;
-    s.width = width;
-    s.height = height;
+    ControlSpec s = placedRow(kind, name, left, top, width, height);
     more(s);
     return s;
 }

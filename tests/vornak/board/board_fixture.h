@@ -68,21 +68,7 @@ class BoardTest : public InTempDir {
     }
 
     ScriptedDesktop person;
-    forms::ListBox drawn_{nullptr, listSpec()};
-    forms::TextBox competition_{nullptr, textSpec()};
+    forms::ListBox drawn_{nullptr, forms::placedRow(forms::Kind::ListBox, "List3")};
+    forms::TextBox competition_{nullptr, forms::placedRow(forms::Kind::TextBox, "Text2")};
     std::unique_ptr<Form2> board_;
-
-  private:
-    static forms::ControlSpec listSpec() {
-        forms::ControlSpec s;
-        s.kind = forms::Kind::ListBox;
-        s.name = "List3";
-        return s;
-    }
-    static forms::ControlSpec textSpec() {
-        forms::ControlSpec s;
-        s.kind = forms::Kind::TextBox;
-        s.name = "Text2";
-        return s;
-    }
 };

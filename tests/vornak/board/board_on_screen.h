@@ -42,15 +42,8 @@ class BoardOnScreenBase : public InTempDir {
             QImage::Format_RGB32);
     }
 
-    static forms::ControlSpec entrySpec(forms::Kind kind, const char* name) {
-        forms::ControlSpec s;
-        s.kind = kind;
-        s.name = name;
-        return s;
-    }
-
-    forms::ListBox drawn_{nullptr, entrySpec(forms::Kind::ListBox, "List3")};
-    forms::TextBox competition_{nullptr, entrySpec(forms::Kind::TextBox, "Text2")};
+    forms::ListBox drawn_{nullptr, forms::placedRow(forms::Kind::ListBox, "List3")};
+    forms::TextBox competition_{nullptr, forms::placedRow(forms::Kind::TextBox, "Text2")};
     std::unique_ptr<qtforms::QtDesktop> desktop_;
     std::unique_ptr<Form2> board_;
 };
