@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/colour.h"
+
+namespace forms {
+class Desktop;
+}
+
+namespace zelbrin {
+
+// What the results page and the card page share around their bout blocks. Texts are UTF-8
+// and go into the page exactly as typed.
+struct PageFrame {
+    std::string date, organisation, competition;
+    std::string headingTail;  // what the page puts after the competition name in the heading
+    BasicColour back = kBlack;
+    std::string textColour;  // RRGGBB
+    std::string picture;
+    bool centred = true;      // cent = -1
+    bool whiteBouts = false;  // shc = -1
+};
+
+// "<html>" to the heading line, then the font tag that the first bout line continues.
+std::string pageHead(const PageFrame& frame);
+// "</font>", "</center>" and "</body>" on the line the last bout block leaves open, then
+// "</html>" and the final line end.
+std::string pageTail(const PageFrame& frame);
+std::string framedPage(const PageFrame& frame, std::string_view blocks);
+
+// Publishes a page under a name made from user text. A name that cannot be a plain file name
+// here is refused before anything else, without a beep. Otherwise: a beep, the page written
+// whole in code page 932, then a second beep, or the failure reported instead of it.
+void publishPage(forms::Desktop& desktop, const std::string& name, std::string_view utf8Page);
+
+}  // namespace zelbrin
