@@ -139,8 +139,6 @@ TEST_F(PublishPage, NamesThatCannotBeFilesAreRefusedWithoutABeep) {
 TEST_F(PublishPage, AFailedWriteIsReportedInsteadOfTheSecondBeep) {
     writeBytes("x試合.htm", "old");
     std::filesystem::permissions("x試合.htm", std::filesystem::perms::owner_read);
-    std::filesystem::permissions(
-        ".", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     person.queueAnswer(forms::Answer::Ok);
     zelbrin::publishPage(person, "x試合.htm", "new\r\n");
     ASSERT_EQ(person.boxes.size(), 1u);
