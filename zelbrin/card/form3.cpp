@@ -4,6 +4,7 @@ namespace zelbrin {
 
 Form3::Form3(forms::Desktop& desktop, forms::Window& launcher)
     : forms::Window(desktop, layoutRow("Form3")), launcher_(launcher) {
+    mnuhtm.Click = [this] { WriteCardPage(); };
     mnuback2.Click = [this] { BackToLauncher(); };
 }
 

@@ -19,8 +19,8 @@ std::string pageHead(const PageFrame& f) {
         page += kWideSpace;
     page += f.organisation + f.competition + "</title>";
     page += kCrLf;
-    page += "<body bgcolor=#" + htmlColour(f.back) + " text=#" + f.textColour + " background='" +
-            f.picture + "'>";
+    page += "<body bgcolor=#" + htmlColour(resolveColour(f.back)) + " text=#" + f.textColour +
+            " background='" + f.picture + "'>";
     page += kCrLf;
     if (f.centred)
         page += "<center>";

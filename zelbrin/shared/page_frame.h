@@ -15,9 +15,9 @@ namespace zelbrin {
 // and go into the page exactly as typed.
 struct PageFrame {
     std::string date, organisation, competition;
-    std::string headingTail;  // what the page puts after the competition name in the heading
-    BasicColour back = kBlack;
-    std::string textColour;  // RRGGBB
+    std::string headingTail;    // what the page puts after the competition name in the heading
+    BasicColour back = kBlack;  // a desktop colour is written as the colour it shows
+    std::string textColour;     // RRGGBB
     std::string picture;
     bool centred = true;      // cent = -1
     bool whiteBouts = false;  // shc = -1

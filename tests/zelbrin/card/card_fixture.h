@@ -10,6 +10,7 @@
 #include "common/forms/window.h"
 #include "tests/support/scripted_desktop.h"
 #include "tests/support/temp_dir.h"
+#include "zelbrin/card/card_sheet.h"
 #include "zelbrin/card/form3.h"
 
 // A card window opened in a fresh working directory, with a plain window as its launcher.
@@ -25,6 +26,22 @@ class CardTest : public InTempDir {
         card_ = std::make_unique<zelbrin::Form3>(person, launcher_);
         card_->show();
         return *card_;
+    }
+
+    // Types the sheet into the window, marks included.
+    static void fill(zelbrin::Form3& card, const zelbrin::CardSheet& sheet) {
+        card.hiduke.setText(sheet.date);
+        card.dantai.setText(sheet.organisation);
+        card.taikai.setText(sheet.competition);
+        card.kaijo.setText(sheet.venue);
+        for (int i = 0; i < zelbrin::kCardBouts; ++i) {
+            const zelbrin::CardRow& row = sheet.rows[static_cast<std::size_t>(i)];
+            card.match(i).setText(row.match);
+            card.winner(i).setText(row.sideA);
+            card.loser(i).setText(row.sideB);
+            card.champ(i).setValue(row.champA);
+            card.champ2(i).setValue(row.champB);
+        }
     }
 
     static std::string fixture(const std::string& name) {

@@ -1,0 +1,25 @@
+#include "common/colour.h"
+#include "zelbrin/card/card_page.h"
+#include "zelbrin/card/form3.h"
+
+namespace zelbrin {
+
+// "ＨＴＭＬ": the page in the colours the window shows now.
+void Form3::WriteCardPage() {
+    const CardSheet sheet = cardSheetOf(*this);
+    htc = htmlColour(resolveColour(Label1(18).foreColour()));
+    PageFrame look;
+    look.back = backColour();
+    look.textColour = htc;
+    look.picture = haikei.text();
+    look.centred = cent == -1;
+    look.whiteBouts = shc == -1;
+    publishPage(desktop(), cardPageName(sheet), cardPage(sheet, look));
+}
+
+void Form3::setTextColour(BasicColour colour) {
+    for (int i = 0; i < kCardLabels; ++i)
+        Label1(i).setForeColour(colour);
+}
+
+}  // namespace zelbrin
