@@ -58,6 +58,7 @@ struct ControlSpec {
     int interval = 0;                                   // timers, milliseconds
     bool enabled = true;
     bool maximised = false;  // windows
+    bool checked = false;    // menu items
 };
 
 // A layout row of this kind and name at this place; every other field keeps its default.

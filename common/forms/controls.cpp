@@ -160,7 +160,7 @@ void MenuItem::setChecked(bool c) {
 
 void MenuItem::resetToDesign() {
     Captioned::resetToDesign();
-    checked_ = false;
+    checked_ = design().checked;
 }
 
 Timer::Timer(Window* parent, ControlSpec row)

@@ -155,7 +155,8 @@ class Picture : public Control {
 
 class MenuItem : public Captioned {
   public:
-    MenuItem(Window* parent, ControlSpec row) : Captioned(parent, std::move(row)) {}
+    MenuItem(Window* parent, ControlSpec row)
+        : Captioned(parent, std::move(row)), checked_(design().checked) {}
     bool checked() const { return checked_; }
     void setChecked(bool c);
     // The menu it belongs to; empty for a menu or command on the menu bar.
@@ -163,7 +164,7 @@ class MenuItem : public Captioned {
     void resetToDesign() override;
 
   private:
-    bool checked_ = false;
+    bool checked_;
 };
 
 class Timer : public Control {

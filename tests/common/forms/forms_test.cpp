@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/forms/control_array.h"
 #include "common/forms/controls.h"
 #include "common/forms/window.h"
 #include "tests/support/scripted_desktop.h"
@@ -276,4 +277,67 @@ TEST(Forms, ControlsRegisterWithTheirWindowInDeclarationOrder) {
                                                "mnuview", "mnugrid", "Timer1"}));
     EXPECT_EQ(f.find("mnugrid"), &f.mnugrid);
     EXPECT_EQ(f.mnugrid.menu(), "mnuview");
+}
+
+namespace {
+
+ControlSpec element(Kind kind, const char* name, int index) {
+    ControlSpec s = placedRow(kind, name, 10 * index);
+    s.index = index;
+    return s;
+}
+
+const std::vector<ControlSpec> kArrayLayout = [] {
+    std::vector<ControlSpec> t = {
+        row(Kind::Window, "FormA"),
+        element(Kind::Label, "Label1", 7),
+        element(Kind::Label, "Label1", 0),
+        row(Kind::Label, "Label2"),
+        element(Kind::Label, "Label1", 12),
+        row(Kind::MenuItem, "mnuon", "オン"),
+        row(Kind::MenuItem, "mnuoff", "オフ"),
+    };
+    t[5].checked = true;
+    return t;
+}();
+
+struct FormA : Window {
+    explicit FormA(Desktop& d) : Window(d, specOf(kArrayLayout, "FormA")) {}
+    ControlArray<Label> Label1{this, kArrayLayout, "Label1"};
+    Label Label2{this, specOf(kArrayLayout, "Label2")};
+    MenuItem mnuon{this, specOf(kArrayLayout, "mnuon")};
+    MenuItem mnuoff{this, specOf(kArrayLayout, "mnuoff")};
+};
+
+}  // namespace
+
+TEST(Forms, AControlArrayHoldsTheTablesElementsWithTheirGapsInTableOrder) {
+    ScriptedDesktop desk;
+    FormA f(desk);
+    EXPECT_EQ(f.Label1.size(), 3);
+    EXPECT_EQ(f.Label1(12).left(), 120);
+    EXPECT_EQ(f.Label1(0).index(), 0);
+    EXPECT_EQ(f.Label1.find(1), nullptr);
+    std::vector<int> order;
+    for (Label* l : f.Label1.all())
+        order.push_back(l->index());
+    EXPECT_EQ(order, (std::vector<int>{7, 0, 12}));
+    ASSERT_EQ(f.controls().size(), 6u);
+    EXPECT_EQ(f.controls()[0], &f.Label1(7));
+    EXPECT_EQ(f.find("Label1", 12), &f.Label1(12));
+    EXPECT_EQ(f.controls()[3], &f.Label2);
+}
+
+TEST(Forms, AMenuItemStartsCheckedAsItsRowSaysAndIsSoAgainAtTheNextLoad) {
+    ScriptedDesktop desk;
+    FormA f(desk);
+    f.show();
+    EXPECT_TRUE(f.mnuon.checked());
+    EXPECT_FALSE(f.mnuoff.checked());
+    f.mnuon.setChecked(false);
+    f.mnuoff.setChecked(true);
+    f.close();
+    f.show();
+    EXPECT_TRUE(f.mnuon.checked());
+    EXPECT_FALSE(f.mnuoff.checked());
 }
