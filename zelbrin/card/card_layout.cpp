@@ -96,10 +96,12 @@ ControlSpec button(const char* name, const char* text, int left, int width) {
     return hidden(s);
 }
 
-ControlSpec menu(const char* name, const char* text, const char* parent = "") {
+ControlSpec menu(const char* name, const char* text, const char* parent = "",
+                 bool checked = false) {
     ControlSpec s = forms::placedRow(Kind::MenuItem, name);
     s.caption = text;
     s.parent = parent;
+    s.checked = checked;
     return s;
 }
 
@@ -163,12 +165,12 @@ std::vector<ControlSpec> build() {
              menu("mnudeffcolor", "設定色", "mnufc"),
              menu("mnuhtmop", "HTMLオプション"),
              menu("mnuhtmcenter", "センター寄せ", "mnuhtmop"),
-             menu("mnuon", "オン", "mnuhtmcenter"),
+             menu("mnuon", "オン", "mnuhtmcenter", true),
              menu("mnuoff", "オフ", "mnuhtmcenter"),
              menu("mnupic", "背景画像", "mnuhtmop"),
              menu("mnushc", "試合表示色", "mnuhtmop"),
              menu("mnushcw", "白", "mnushc"),
-             menu("mnushcd", "設定色", "mnushc"),
+             menu("mnushcd", "設定色", "mnushc", true),
              menu("mnuback2", "戻る"),
          })
         t.push_back(std::move(s));

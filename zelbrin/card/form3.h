@@ -1,10 +1,9 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 
+#include "common/forms/control_array.h"
 #include "common/forms/controls.h"
 #include "common/forms/window.h"
 #include "zelbrin/card/card_layout.h"
@@ -13,16 +12,6 @@ namespace zelbrin {
 
 // The match card window.
 class Form3 : public forms::Window {
-    template <typename T, std::size_t N>
-    using Array = std::array<std::unique_ptr<T>, N>;
-
-    template <typename T, std::size_t N>
-    static Array<T, N> makeArray(Form3* card, const char* name) {
-        Array<T, N> all;
-        for (std::size_t i = 0; i < N; ++i)
-            all[i] = std::make_unique<T>(card, layoutRow(name, static_cast<int>(i)));
-        return all;
-    }
     static const forms::ControlSpec& layoutRow(const char* name, int index = -1) {
         return forms::specOf(cardLayout(), name, index);
     }
@@ -35,32 +24,18 @@ class Form3 : public forms::Window {
     forms::Shape Shape4{this, layoutRow("Shape4")};
     forms::Shape Shape1{this, layoutRow("Shape1")};
 
-  private:
-    Array<forms::Label, kCardLabels> labels_ = makeArray<forms::Label, kCardLabels>(this, "Label1");
+    forms::ControlArray<forms::Label> Label1{this, cardLayout(), "Label1"};
 
-  public:
     forms::TextBox hiduke{this, layoutRow("hiduke")};  // date
     forms::TextBox dantai{this, layoutRow("dantai")};  // organisation
     forms::TextBox taikai{this, layoutRow("taikai")};  // competition name
     forms::TextBox kaijo{this, layoutRow("kaijo")};    // venue
 
-  private:
-    Array<forms::TextBox, kCardBouts> match_ = makeArray<forms::TextBox, kCardBouts>(this, "match");
-    Array<forms::CheckBox, kCardBouts> champ_ =
-        makeArray<forms::CheckBox, kCardBouts>(this, "champ");
-    Array<forms::TextBox, kCardBouts> winner_ =
-        makeArray<forms::TextBox, kCardBouts>(this, "winner");
-    Array<forms::TextBox, kCardBouts> loser_ = makeArray<forms::TextBox, kCardBouts>(this, "loser");
-    Array<forms::CheckBox, kCardBouts> champ2_ =
-        makeArray<forms::CheckBox, kCardBouts>(this, "champ2");
-
-  public:
-    forms::Label& Label1(int i) { return *labels_.at(static_cast<std::size_t>(i)); }
-    forms::TextBox& match(int i) { return *match_.at(static_cast<std::size_t>(i)); }
-    forms::TextBox& winner(int i) { return *winner_.at(static_cast<std::size_t>(i)); }  // side A
-    forms::TextBox& loser(int i) { return *loser_.at(static_cast<std::size_t>(i)); }    // side B
-    forms::CheckBox& champ(int i) { return *champ_.at(static_cast<std::size_t>(i)); }
-    forms::CheckBox& champ2(int i) { return *champ2_.at(static_cast<std::size_t>(i)); }
+    forms::ControlArray<forms::TextBox> match{this, cardLayout(), "match"};
+    forms::ControlArray<forms::CheckBox> champ{this, cardLayout(), "champ"};
+    forms::ControlArray<forms::TextBox> winner{this, cardLayout(), "winner"};  // side A
+    forms::ControlArray<forms::TextBox> loser{this, cardLayout(), "loser"};    // side B
+    forms::ControlArray<forms::CheckBox> champ2{this, cardLayout(), "champ2"};
 
     forms::TextBox haikei{this, layoutRow("haikei")};  // picture name
     forms::Label Label2{this, layoutRow("Label2")};

@@ -232,5 +232,7 @@ TEST_F(CardLayout, MenusCarryTheirNamesAndCaptions) {
         EXPECT_EQ(item->caption(), m.caption);
         EXPECT_EQ(item->menu(), m.parent);
         EXPECT_TRUE(item->enabled());
+        const std::string name = m.name;
+        EXPECT_EQ(item->checked(), name == "mnuon" || name == "mnushcd");
     }
 }
