@@ -1,0 +1,79 @@
+#include "zelbrin/results/form1.h"
+
+#include "zelbrin/results/form2.h"
+#include "zelbrin/results/results_sheet.h"
+#include "zelbrin/shared/champion.h"
+#include "zelbrin/shared/option_menus.h"
+
+namespace zelbrin {
+
+namespace {
+constexpr BasicColour kBlue = 0x00D00000;
+constexpr BasicColour kGreen = 0x00808000;
+constexpr BasicColour kPink = 0x00CCCCFF;
+}  // namespace
+
+Form1::Form1(forms::Desktop& desktop, Form2& second, forms::Window& launcher)
+    : forms::Window(desktop, layoutRow("Form1")), second_(second), launcher_(launcher) {
+    Load = [this] { OpenResults(); };
+    Unload = [this] { second_.close(); };
+    Click = [this] { picture_.hide(); };
+
+    wireChampions(champ, winner);
+    wireChampions(champ2, loser);
+    haikei.KeyPress = [this](int keyCode) { picture_.keyPress(keyCode); };
+
+    mnunew.Click = [this] { NewSheet(); };
+    mnuload.Click = [this] { panel_.openForLoading(); };
+    mnudel.Click = [this] { panel_.openForDeleting(); };
+    Command1.Click = [this] { panel_.cancel(); };
+
+    mnublack.Click = [this] { SetBackground(kBlack); };
+    mnublue.Click = [this] { SetBackground(kBlue); };
+    mnugreen.Click = [this] { SetBackground(kGreen); };
+    mnupink.Click = [this] { SetBackground(kPink); };
+    mnurnd.Click = [this] { RandomBackground(); };
+    mnudefcolor.Click = [this] { StoredBackground(); };
+    mnufwhite.Click = [this] { WhiteText(); };
+    mnufrnd.Click = [this] { RandomText(); };
+    mnudeffcolor.Click = [this] { StoredText(); };
+
+    wireOptionPair(mnuon, mnuoff, cent);
+    wireOptionPair(mnuhtmvon, mnuhtmvoff, vflg);
+    wireOptionPair(mnushcw, mnushcd, shc);
+    mnupic.Click = [this] { picture_.show(this->desktop()); };
+
+    mnunext.Click = [this] { ShowSecond(); };
+    mnuback.Click = [this] { BackToLauncher(); };
+}
+
+// Every step runs; nothing is reported.
+void Form1::OpenResults() {
+    flg = 0;
+    vflg = 0;
+    htc.clear();
+    pic.clear();
+    // 1-4
+    (void)ApplyStoredColours();
+    // 5
+    cent = -1;
+    shc = 0;
+}
+
+void Form1::ShowSecond() {
+    second_.show();
+}
+
+void Form1::BackToLauncher() {
+    close();
+    second_.close();
+    launcher_.show();
+}
+
+void Form1::NewSheet() {
+    ClearResultsSheet(*this, second_);
+    File1.hide();
+    Command2.hide();
+}
+
+}  // namespace zelbrin

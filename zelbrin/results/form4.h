@@ -1,0 +1,40 @@
+#pragma once
+
+#include "common/forms/controls.h"
+#include "common/forms/window.h"
+#include "zelbrin/results/form1.h"
+#include "zelbrin/results/form2.h"
+#include "zelbrin/results/launcher_layout.h"
+
+namespace zelbrin {
+
+// The launcher: the program's first window, behind every other one. It owns the results
+// windows; the card window is handed to it once made.
+class Form4 : public forms::Window {
+  public:
+    explicit Form4(forms::Desktop& desktop);
+
+    forms::Picture Image1{this, layoutRow("Image1")};
+    forms::Button Command2{this, layoutRow("Command2")};  // 結果登録
+    forms::Button Command1{this, layoutRow("Command1")};  // カード登録
+    forms::Button Command3{this, layoutRow("Command3")};  // 終了
+
+    Form1 results1{desktop(), results2, *this};
+    Form2 results2{desktop(), results1};
+
+    void setCardWindow(forms::Window& card) { card_ = &card; }
+
+    void ShowResults();
+    void ShowCard();
+    void EndProgram();
+    void CloseOthers();
+
+  private:
+    static const forms::ControlSpec& layoutRow(const char* name) {
+        return forms::specOf(launcherLayout(), name);
+    }
+
+    forms::Window* card_ = nullptr;
+};
+
+}  // namespace zelbrin

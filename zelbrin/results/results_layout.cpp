@@ -1,0 +1,142 @@
+#include "zelbrin/results/results_layout.h"
+
+#include <vector>
+
+#include "zelbrin/shared/sheet_rows.h"
+
+namespace zelbrin {
+
+namespace {
+
+using forms::Align;
+using forms::ControlSpec;
+using rows::Box;
+
+constexpr BasicColour kDesignBack = 0x00808000;
+constexpr double kCaptionSize = 14.25;
+constexpr double kMarkCaptionSize = 9.75;
+constexpr double kHeaderSize = 12.0;
+constexpr double kBoutSize = 9.75;
+constexpr double kMatchSize = 9.0;
+constexpr int kRowsPerWindow = 6;
+
+void addBoutRow(std::vector<ControlSpec>& t, int i, int secondMarkLeft) {
+    const int y = boutRowTop(i);
+    t.push_back(rows::caption(i, rows::boutCaption(i), 120, y, 1335, 375, kCaptionSize));
+    t.push_back(rows::textBox("match", i, {1560, y, 2175, 495}, kMatchSize, Align::Left, true));
+    t.push_back(rows::championMark("champ", i, 3960, y));
+    t.push_back(rows::textBox("winner", i, {4320, y, 2175, 480}, kBoutSize, Align::Centre, true));
+    t.push_back(rows::textBox("result", i, {6720, y, 2175, 480}, kBoutSize, Align::Centre, true));
+    t.push_back(rows::textBox("loser", i, {9120, y, 2175, 480}, kBoutSize, Align::Centre, true));
+    t.push_back(rows::championMark("champ2", i, secondMarkLeft, y));
+    t.push_back(
+        rows::textBox("comment", i, {4320, y + 480, 6975, 375}, kBoutSize, Align::Centre, false));
+}
+
+// The column headings above the bout rows, and the two "王者" over the marks.
+void addColumnHeads(std::vector<ControlSpec>& t, int top, int firstMark, int secondMark,
+                    int secondMarkLeft) {
+    t.push_back(rows::caption(18, "試合名", 2160, top, 975, 375, kCaptionSize));
+    t.push_back(rows::caption(firstMark, "王者", 3960, top, 495, 255, kMarkCaptionSize));
+    t.push_back(rows::caption(19, "勝者", 5040, top, 735, 375, kCaptionSize));
+    t.push_back(rows::caption(20, "結果", 7440, top, 735, 375, kCaptionSize));
+    t.push_back(rows::caption(21, "敗者", 9840, top, 735, 375, kCaptionSize));
+    t.push_back(rows::caption(secondMark, "王者", secondMarkLeft, top, 495, 255, kMarkCaptionSize));
+}
+
+ControlSpec headerBox(const char* name, int left, int top, int width) {
+    return rows::textBox(name, -1, {left, top, width, 375}, kHeaderSize, Align::Centre, false);
+}
+
+std::vector<ControlSpec> buildFirst() {
+    std::vector<ControlSpec> t{
+        rows::window("Form1", "試合結果", 960, 660, 9630, 7665, kDesignBack, true),
+        rows::panel("Shape3", 480, 0, 4095, 1695),
+        rows::panel("Shape2", 5760, 600, 4335, 1095),
+        rows::panel("Shape1", 0, 1560, 12015, 6615),
+        rows::caption(13, "開催日", 600, 240, 975, 375, kCaptionSize),
+        rows::caption(15, "団体", 840, 720, 735, 375, kCaptionSize),
+        rows::caption(22, "大会名", 600, 1200, 975, 375, kCaptionSize),
+        rows::caption(16, "会場", 6000, 720, 735, 375, kCaptionSize),
+        rows::caption(17, "観客", 6000, 1200, 735, 375, kCaptionSize),
+        rows::caption(12, "人", 8400, 1200, 495, 375, kCaptionSize),
+        headerBox("hiduke", 1560, 240, 2175),
+        headerBox("dantai", 1560, 720, 2175),
+        headerBox("taikai", 1560, 1200, 2895),
+        headerBox("kaijo", 6720, 720, 2895),
+        headerBox("kansyu", 6720, 1200, 1455),
+    };
+    addColumnHeads(t, 1680, 6, 7, 11160);
+    for (int i = 0; i < kRowsPerWindow; ++i)
+        addBoutRow(t, i, 11400);
+    for (ControlSpec s : {
+             rows::pictureNameBox(1800, 240),
+             rows::pictureNameCaption(1800, 0),
+             rows::fileList(0, 0, 1575, 2610),
+             rows::hiddenButton("Command1", "キャンセル", {240, 2640, 1095, 375}),
+             rows::hiddenButton("Command2", "削除", {360, 2640, 855, 375}),
+             rows::menu("mnufile", "ファイル"),
+             rows::menu("mnunew", "新規作成", "mnufile"),
+             rows::menu("mnuload", "読み込み", "mnufile"),
+             rows::menu("mnusave", "記録", "mnufile"),
+             rows::menu("mnudel", "削除", "mnufile"),
+             rows::menu("mnuhtml", "ＨＴＭＬ", "mnufile"),
+             rows::menu("mnubg", "背景"),
+             rows::menu("mnublack", "黒", "mnubg"),
+             rows::menu("mnublue", "青", "mnubg"),
+             rows::menu("mnugreen", "緑", "mnubg"),
+             rows::menu("mnupink", "ピンク", "mnubg"),
+             rows::menu("mnurnd", "ランダム", "mnubg"),
+             rows::menu("mnudefcolor", "設定色", "mnubg"),
+             rows::menu("mnufc", "文字色"),
+             rows::menu("mnufwhite", "白", "mnufc"),
+             rows::menu("mnufrnd", "ランダム", "mnufc"),
+             rows::menu("mnudeffcolor", "設定色", "mnufc"),
+             rows::menu("mnuhtmopt", "ＨＴＭＬオプション"),
+             rows::menu("mnuhtmcent", "センター寄せ", "mnuhtmopt"),
+             rows::checkedMenu("mnuon", "オン", "mnuhtmcent"),
+             rows::menu("mnuoff", "オフ", "mnuhtmcent"),
+             rows::menu("mnuhtmv", "○×表示", "mnuhtmopt"),
+             rows::menu("mnuhtmvon", "オン", "mnuhtmv"),
+             rows::checkedMenu("mnuhtmvoff", "オフ", "mnuhtmv"),
+             rows::menu("mnushc", "試合表示色", "mnuhtmopt"),
+             rows::menu("mnushcw", "白", "mnushc"),
+             rows::checkedMenu("mnushcd", "設定色", "mnushc"),
+             rows::menu("mnupic", "背景画像", "mnuhtmopt"),
+             rows::menu("mnunext", "次の画面"),
+             rows::menu("mnuback", "戻る"),
+         })
+        t.push_back(std::move(s));
+    return t;
+}
+
+std::vector<ControlSpec> buildSecond() {
+    std::vector<ControlSpec> t{
+        rows::window("Form2", "試合結果", 915, 675, 9645, 7950, kDesignBack, true),
+        rows::panel("Shape1", 0, 600, 12015, 6615),
+    };
+    addColumnHeads(t, 840, 0, 1, 11280);
+    for (int i = kRowsPerWindow; i < 2 * kRowsPerWindow; ++i)
+        addBoutRow(t, i, 11520);
+    t.push_back(rows::menu("mnubefore", "前の画面"));
+    t.push_back(rows::menu("mnuback", "戻る"));
+    return t;
+}
+
+}  // namespace
+
+int boutRowTop(int i) {
+    return i < kRowsPerWindow ? 2040 + 960 * i : 1200 + 960 * (i - kRowsPerWindow);
+}
+
+std::span<const ControlSpec> resultsLayout1() {
+    static const std::vector<ControlSpec> kLayout = buildFirst();
+    return kLayout;
+}
+
+std::span<const ControlSpec> resultsLayout2() {
+    static const std::vector<ControlSpec> kLayout = buildSecond();
+    return kLayout;
+}
+
+}  // namespace zelbrin

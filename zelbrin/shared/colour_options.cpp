@@ -1,0 +1,45 @@
+#include "zelbrin/shared/colour_options.h"
+
+#include "common/record_file.h"
+
+namespace zelbrin {
+
+namespace {
+constexpr std::int64_t kLastPlainColour = 0x00FFFFFF;
+constexpr std::int64_t kFirstDesktopColour = 0x80000000;
+constexpr std::int64_t kLastDesktopColour = 0x80000018;
+}  // namespace
+
+bool isShowableColour(std::int64_t value) {
+    return (value >= 0 && value <= kLastPlainColour) ||
+           (value >= kFirstDesktopColour && value <= kLastDesktopColour);
+}
+
+std::optional<BasicColour> readColourItem(RecordReader& reader) {
+    if (reader.atEnd())
+        return kBlack;
+    const std::optional<std::int32_t> value = reader.readInt32();
+    if (!value)
+        return std::nullopt;
+    const auto bits = static_cast<BasicColour>(*value);
+    if (!isShowableColour(bits))
+        return std::nullopt;
+    return bits;
+}
+
+ColourOptions readColourOptions() {
+    auto reader = RecordReader::open(kColourOptionsFile);
+    if (!reader)
+        return {kBlack, kBlack};
+    ColourOptions options;
+    options.back = readColourItem(*reader);
+    options.text = readColourItem(*reader);
+    return options;
+}
+
+bool writeColourOptions(BasicColour back, BasicColour text) {
+    return writeRecordFile(kColourOptionsFile,
+                           {{static_cast<std::int32_t>(back), static_cast<std::int32_t>(text)}});
+}
+
+}  // namespace zelbrin
