@@ -3,15 +3,10 @@
 #include "zelbrin/results/form2.h"
 #include "zelbrin/results/results_sheet.h"
 #include "zelbrin/shared/champion.h"
+#include "zelbrin/shared/colour_commands.h"
 #include "zelbrin/shared/option_menus.h"
 
 namespace zelbrin {
-
-namespace {
-constexpr BasicColour kBlue = 0x00D00000;
-constexpr BasicColour kGreen = 0x00808000;
-constexpr BasicColour kPink = 0x00CCCCFF;
-}  // namespace
 
 Form1::Form1(forms::Desktop& desktop, Form2& second, forms::Window& launcher)
     : forms::Window(desktop, layoutRow("Form1")), second_(second), launcher_(launcher) {

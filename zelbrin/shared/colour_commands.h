@@ -11,6 +11,11 @@ class Label;
 
 namespace zelbrin {
 
+// The fixed colours of the "背景" menus, beside black.
+inline constexpr BasicColour kBlue = 0x00D00000;
+inline constexpr BasicColour kGreen = 0x00808000;
+inline constexpr BasicColour kPink = 0x00CCCCFF;
+
 // A colour drawn from the program generator, reseeded from the clock first.
 BasicColour freshRandomColour();
 

@@ -27,4 +27,16 @@ void FilePanel::hideAfterClearing() {
     remove_.hide();
 }
 
+void FilePanel::hideList() {
+    list_.hide();
+}
+
+void FilePanel::hideCancelButton() {
+    cancel_.hide();
+}
+
+void FilePanel::hideDeleteButton() {
+    remove_.hide();
+}
+
 }  // namespace zelbrin

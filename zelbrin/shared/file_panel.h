@@ -28,6 +28,12 @@ class FilePanel {
 
     bool loading() const { return flg_ == 1; }
 
+    // For the save, load and delete commands.
+    forms::FileList& list() const { return list_; }
+    void hideList();
+    void hideCancelButton();
+    void hideDeleteButton();
+
   private:
     forms::FileList& list_;
     forms::Button& cancel_;

@@ -1,0 +1,75 @@
+#include "zelbrin/shared/sheet_files.h"
+
+#include "common/forms/controls.h"
+#include "common/forms/desktop.h"
+#include "common/safe_file.h"
+#include "zelbrin/shared/file_panel.h"
+
+namespace zelbrin {
+namespace {
+
+// The existence test: a file whose first item is a text that is not empty.
+bool holdsASheet(const std::string& name) {
+    auto reader = RecordReader::open(name);
+    if (!reader)
+        return false;
+    const std::optional<std::string> first = reader->readText();
+    return first && !first->empty();
+}
+
+}  // namespace
+
+void saveSheetFile(forms::Desktop& desktop, FilePanel& panel, const std::string& name,
+                   const std::function<Record()>& record) {
+    if (!isSafeFileName(name)) {
+        desktop.messageBox(name + "はファイル名に使えない文字を含んでいます。", forms::Buttons::Ok);
+        return;
+    }
+    // 1
+    panel.hideDeleteButton();
+    // 2-5
+    if (holdsASheet(name) && desktop.messageBox(name + "を上書しますか？", forms::Buttons::OkCancel,
+                                                "ファイルの記録") != forms::Answer::Ok)
+        return;
+    // 6
+    if (!writeRecordFile(name, {record()})) {
+        desktop.messageBox(name + "を書き込めませんでした。", forms::Buttons::Ok);
+    } else {
+        // 7
+        desktop.beep();
+    }
+    // 8
+    panel.list().refresh();
+}
+
+void loadSheetFile(forms::Desktop& desktop, FilePanel& panel,
+                   const std::function<void(RecordReader&)>& apply) {
+    // 1
+    if (panel.loading()) {
+        const std::string name = panel.list().fileName();
+        if (auto reader = RecordReader::open(name))
+            apply(*reader);
+        else
+            desktop.messageBox(name + "を読み込めませんでした。", forms::Buttons::Ok);
+        panel.hideList();
+    }
+    // 2
+    panel.hideCancelButton();
+}
+
+void deleteSheetFile(forms::Desktop& desktop, FilePanel& panel) {
+    const std::string name = panel.list().fileName();
+    // 1, 2
+    if (desktop.messageBox(name + "を削除しますか？", forms::Buttons::OkCancel, "ファイルの削除") !=
+        forms::Answer::Ok)
+        return;
+    // 3
+    if (!name.empty() && !removeFile(name))
+        desktop.messageBox(name + "を削除できませんでした。", forms::Buttons::Ok);
+    // 4-6
+    panel.list().refresh();
+    panel.hideDeleteButton();
+    panel.hideList();
+}
+
+}  // namespace zelbrin
