@@ -1,12 +1,15 @@
 #include <QApplication>
 
 #include "common/qt/qt_desktop.h"
+#include "zelbrin/card/form3.h"
 #include "zelbrin/results/form4.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     qtforms::QtDesktop desktop("Zelbrin");
     zelbrin::Form4 launcher(desktop);
+    zelbrin::Form3 card(desktop, launcher);
+    launcher.setCardWindow(card);
     launcher.show();
     return app.exec();
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "zelbrin/shared/colour_options.h"
+
 namespace zelbrin {
 namespace {
 
@@ -17,19 +19,6 @@ std::optional<int> readMark(RecordReader& reader) {
     if (!value || *value < 0 || *value > 2)
         return std::nullopt;
     return *value;
-}
-
-std::optional<BasicColour> readColour(RecordReader& reader) {
-    if (reader.atEnd())
-        return kBlack;
-    const std::optional<std::int32_t> value = reader.readInt32();
-    if (!value)
-        return std::nullopt;
-    const auto bits = static_cast<BasicColour>(*value);
-    if (bits > 0x00FFFFFF && bits != kSystemWindowBackground && bits != kSystemWindowText &&
-        bits != kSystemButtonFace)
-        return std::nullopt;
-    return bits;
 }
 
 }  // namespace
@@ -65,8 +54,8 @@ LoadedCard readCard(RecordReader& reader) {
         row.champA = readMark(reader);
         row.champB = readMark(reader);
     }
-    card.back = readColour(reader);
-    card.text = readColour(reader);
+    card.back = readColourItem(reader);
+    card.text = readColourItem(reader);
     return card;
 }
 

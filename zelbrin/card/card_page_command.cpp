@@ -17,9 +17,4 @@ void Form3::WriteCardPage() {
     publishPage(desktop(), cardPageName(sheet), cardPage(sheet, look));
 }
 
-void Form3::setTextColour(BasicColour colour) {
-    for (int i = 0; i < kCardLabels; ++i)
-        Label1(i).setForeColour(colour);
-}
-
 }  // namespace zelbrin

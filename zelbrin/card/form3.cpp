@@ -1,11 +1,60 @@
 #include "zelbrin/card/form3.h"
 
+#include "zelbrin/card/card_file_format.h"
+#include "zelbrin/shared/champion.h"
+#include "zelbrin/shared/colour_commands.h"
+#include "zelbrin/shared/option_menus.h"
+#include "zelbrin/shared/sheet.h"
+
 namespace zelbrin {
 
 Form3::Form3(forms::Desktop& desktop, forms::Window& launcher)
     : forms::Window(desktop, layoutRow("Form3")), launcher_(launcher) {
+    Load = [this] { OpenCardWindow(); };
+    Click = [this] { picture_.hide(); };
+
+    wireChampions(champ, winner);
+    wireChampions(champ2, loser);
+    haikei.KeyPress = [this](int keyCode) { picture_.keyPress(keyCode); };
+    haikei.LostFocus = [this] { picture_.hide(); };
+
+    mnunew.Click = [this] { NewCard(); };
+    mnuload.Click = [this] { panel_.openForLoading(); };
+    mnusave.Click = [this] { SaveCard(); };
+    mnudel.Click = [this] { panel_.openForDeleting(); };
     mnuhtm.Click = [this] { WriteCardPage(); };
+    File1.Click = [this] { PickCardFile(); };
+    Command1.Click = [this] { panel_.cancel(); };
+    Command2.Click = [this] { DeleteCardFile(); };
+
+    mnublack.Click = [this] { SetBackground(kBlack); };
+    mnublue.Click = [this] { SetBackground(kBlue); };
+    mnugreen.Click = [this] { SetBackground(kGreen); };
+    mnupink.Click = [this] { SetBackground(kPink); };
+    mnubgrnd.Click = [this] { RandomBackground(); };
+    mnudefcolor.Click = [this] { StoredColours(); };
+    mnufcwhite.Click = [this] { WhiteText(); };
+    mnufcrnd.Click = [this] { RandomText(); };
+    mnudeffcolor.Click = [this] { StoredColours(); };
+
+    wireOptionPair(mnuon, mnuoff, cent);
+    wireOptionPair(mnushcw, mnushcd, shc);
+    mnupic.Click = [this] { picture_.show(this->desktop()); };
+
     mnuback2.Click = [this] { BackToLauncher(); };
+}
+
+// Every step runs; nothing is reported.
+void Form3::OpenCardWindow() {
+    flg = 0;
+    htc.clear();
+    // 1
+    File1.setPattern(kCardFilePattern);
+    // 2-5
+    applyStoredColours();
+    // 6
+    cent = -1;
+    shc = 0;
 }
 
 void Form3::BackToLauncher() {
@@ -13,6 +62,26 @@ void Form3::BackToLauncher() {
     close();
     // 2
     launcher_.show();
+}
+
+void Form3::NewCard() {
+    // 1
+    ClearCardSheet(*this);
+    // 2, 3
+    panel_.hideAfterClearing();
+}
+
+void ClearCardSheet(Form3& card) {
+    // 1
+    for (forms::Control* c : card.controls())
+        if (auto* box = dynamic_cast<forms::TextBox*>(c))
+            box->setText("");
+    // 2: a mark that was set raises its Click, so its side turns white
+    clearCheckBoxes(card);
+    // 3
+    for (forms::Control* c : card.controls())
+        if (auto* box = dynamic_cast<forms::TextBox*>(c))
+            box->setBackColour(kWhite);
 }
 
 }  // namespace zelbrin

@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/forms/control_array.h"
 #include "common/forms/controls.h"
 #include "common/forms/window.h"
 #include "zelbrin/card/card_layout.h"
+#include "zelbrin/shared/file_panel.h"
+#include "zelbrin/shared/picture_box.h"
 
 namespace zelbrin {
 
@@ -79,19 +82,7 @@ class Form3 : public forms::Window {
     void OpenCardWindow();
     void BackToLauncher();
 
-    // Panels, picture name, champion marks
     void NewCard();
-    void ShowLoadList();
-    void ShowDeleteList();
-    void CancelList();
-    void ShowPictureName();
-    void HidePictureName();
-    void ChampionClick(int i);
-    void Champion2Click(int i);
-
-    // Page options
-    void SetCentring(bool on);
-    void SetBoutColour(bool white);
 
     // Card files
     void SaveCard();
@@ -104,14 +95,20 @@ class Form3 : public forms::Window {
     void StoredColours();
     void WhiteText();
     void RandomText();
-    BasicColour textColour() { return Label1(1).foreColour(); }
+    // The colour all 31 labels share; the stored pair takes it from Label1(1).
+    BasicColour textColour() const { return Label1(1).foreColour(); }
     void setTextColour(BasicColour colour);
 
     // Page
     void WriteCardPage();
 
   private:
+    std::vector<forms::Label*> labelsInOrder() const;
+    void applyStoredColours();
+
     forms::Window& launcher_;
+    FilePanel panel_{File1, Command1, Command2, flg};
+    PictureNameBox picture_{haikei, Label2};
 };
 
 // Empties every text box, clears every check box, then whitens every text box.
