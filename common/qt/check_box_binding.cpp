@@ -6,6 +6,8 @@ namespace qtforms {
 
 CheckBoxBinding::CheckBoxBinding(forms::CheckBox& model, Twips twips, QWidget* clientArea)
     : ControlBinding(model, twips, clientArea), widget_(new QCheckBox(clientArea)) {
+    // A button fills with its Button role by default; a check box shows the Window colour.
+    widget_->setBackgroundRole(QPalette::Window);
     widget_->setAutoFillBackground(true);
     connect(widget_, &QCheckBox::clicked, this, [this] {
         auto* box = as<forms::CheckBox>();

@@ -48,6 +48,8 @@ void Form1::OpenResults() {
     vflg = 0;
     htc.clear();
     pic.clear();
+    // The second window opens hidden with this one, whatever colours are read.
+    second_.load();
     // 1-4
     (void)ApplyStoredColours();
     // 5

@@ -59,6 +59,13 @@ TEST_F(Painting, ProgramColourChangesRepaint) {
     expectPixels({{{120, 300}, QColor(0, 0, 0)}});
 }
 
+TEST_F(Painting, CheckBoxesFillWithTheirBackColour) {
+    form->Check1.setBackColour(0x00404040);
+    expectPixels({{{325, 150}, QColor(0x40, 0x40, 0x40)}, {{232, 141}, QColor(0x40, 0x40, 0x40)}});
+    form->Check1.setBackColour(0x00808000);
+    expectPixels({{{325, 150}, QColor(0x00, 0x80, 0x80)}});
+}
+
 TEST_F(Painting, SurfaceIsAndedOntoTheBackColourUntilTheBackColourIsSetAgain) {
     form->paintPicture(form->Image2, 7500, 5250);  // 500, 350 in pixels
     expectPixels(
