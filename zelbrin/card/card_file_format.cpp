@@ -3,26 +3,9 @@
 #include <cstdint>
 
 #include "zelbrin/shared/colour_options.h"
+#include "zelbrin/shared/sheet_items.h"
 
 namespace zelbrin {
-namespace {
-
-std::string readText(RecordReader& reader) {
-    return reader.readText().value_or("");
-}
-
-// 0 clear, 1 set, 2 greyed.
-std::optional<int> readMark(RecordReader& reader) {
-    if (reader.atEnd())
-        return 0;
-    const std::optional<std::int16_t> value = reader.readInt16();
-    if (!value || *value < 0 || *value > 2)
-        return std::nullopt;
-    return *value;
-}
-
-}  // namespace
-
 std::string cardFileName(const CardSheet& sheet) {
     return "$" + sheet.date + sheet.organisation + ".txt";
 }
@@ -43,16 +26,16 @@ Record cardRecord(const CardSheet& sheet, BasicColour back, BasicColour text) {
 
 LoadedCard readCard(RecordReader& reader) {
     LoadedCard card;
-    card.date = readText(reader);
-    card.organisation = readText(reader);
-    card.competition = readText(reader);
-    card.venue = readText(reader);
+    card.date = readTextItem(reader);
+    card.organisation = readTextItem(reader);
+    card.competition = readTextItem(reader);
+    card.venue = readTextItem(reader);
     for (LoadedRow& row : card.rows) {
-        row.match = readText(reader);
-        row.sideA = readText(reader);
-        row.sideB = readText(reader);
-        row.champA = readMark(reader);
-        row.champB = readMark(reader);
+        row.match = readTextItem(reader);
+        row.sideA = readTextItem(reader);
+        row.sideB = readTextItem(reader);
+        row.champA = readMarkItem(reader);
+        row.champB = readMarkItem(reader);
     }
     card.back = readColourItem(reader);
     card.text = readColourItem(reader);

@@ -22,6 +22,10 @@ Form1::Form1(forms::Desktop& desktop, Form2& second, forms::Window& launcher)
     mnuload.Click = [this] { panel_.openForLoading(); };
     mnudel.Click = [this] { panel_.openForDeleting(); };
     Command1.Click = [this] { panel_.cancel(); };
+    mnusave.Click = [this] { SaveResults(); };
+    File1.Click = [this] { PickResultsFile(); };
+    Command2.Click = [this] { DeleteResultsFile(); };
+    mnuhtml.Click = [this] { WriteResultsPage(); };
 
     mnublack.Click = [this] { SetBackground(kBlack); };
     mnublue.Click = [this] { SetBackground(kBlue); };

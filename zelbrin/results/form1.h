@@ -92,6 +92,12 @@ class Form1 : public forms::Window {
     // Sheet
     void NewSheet();
 
+    // Results files and page
+    void SaveResults();
+    void PickResultsFile();
+    void DeleteResultsFile();
+    void WriteResultsPage();
+
     // Colours
     void SetBackground(BasicColour colour);
     void RandomBackground();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "zelbrin/results/form1.h"
 #include "zelbrin/results/form2.h"
 #include "zelbrin/results/form4.h"
+#include "zelbrin/results/results_sheet.h"
 
 // The program started in a fresh working directory on a scripted desktop.
 class ResultsTest : public InTempDir {
@@ -36,6 +39,32 @@ class ResultsTest : public InTempDir {
 
     zelbrin::Form1& first() { return launcher->results1; }
     zelbrin::Form2& second() { return launcher->results2; }
+
+    // Types the sheet into both windows, marks included.
+    void fill(const zelbrin::ResultsSheet& s) {
+        first().hiduke.setText(s.date);
+        first().dantai.setText(s.organisation);
+        first().taikai.setText(s.competition);
+        first().kaijo.setText(s.venue);
+        first().kansyu.setText(s.audience);
+        for (int i = 0; i < zelbrin::kResultsBouts; ++i) {
+            const zelbrin::BoutRow& row = s.rows[static_cast<std::size_t>(i)];
+            const zelbrin::BoutControls c = zelbrin::boutControls(first(), i);
+            c.match.setText(row.match);
+            c.winner.setText(row.winner);
+            c.result.setText(row.result);
+            c.loser.setText(row.loser);
+            c.comment.setText(row.comment);
+            c.champ.setValue(row.champ);
+            c.champ2.setValue(row.champ2);
+        }
+    }
+
+    static std::string fixture(const std::string& name) {
+        std::ifstream in(std::string(RESULTS_FIXTURES) + "/" + name, std::ios::binary);
+        EXPECT_TRUE(in) << name;
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
 
     ScriptedDesktop person{"Zelbrin"};
     std::unique_ptr<zelbrin::Form4> launcher;

@@ -1,0 +1,22 @@
+#include "zelbrin/shared/sheet_items.h"
+
+#include <cstdint>
+
+#include "common/record_file.h"
+
+namespace zelbrin {
+
+std::string readTextItem(RecordReader& reader) {
+    return reader.readText().value_or("");
+}
+
+std::optional<int> readMarkItem(RecordReader& reader) {
+    if (reader.atEnd())
+        return 0;
+    const std::optional<std::int16_t> value = reader.readInt16();
+    if (!value || *value < 0 || *value > 2)
+        return std::nullopt;
+    return *value;
+}
+
+}  // namespace zelbrin
