@@ -18,6 +18,11 @@ BasicColour resolveColour(BasicColour colour) {
     }
 }
 
+bool isDesktopColour(BasicColour colour) {
+    return colour == kSystemWindowBackground || colour == kSystemWindowText ||
+           colour == kSystemButtonFace;
+}
+
 int roundHalfEven(double value) {
     const double floor = std::floor(value);
     const double fraction = value - floor;

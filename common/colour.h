@@ -30,6 +30,8 @@ constexpr int blueOf(BasicColour c) {
 
 // Desktop colours become the plain colour they show as; plain colours pass through.
 BasicColour resolveColour(BasicColour colour);
+// One of the desktop colours that resolveColour knows.
+bool isDesktopColour(BasicColour colour);
 
 // Nearest whole number, halves to the even neighbour.
 int roundHalfEven(double value);

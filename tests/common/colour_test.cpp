@@ -22,6 +22,10 @@ TEST(Colour, ResolvesDesktopColours) {
     EXPECT_EQ(resolveColour(kSystemWindowText), kBlack);
     EXPECT_EQ(resolveColour(0x00808000), 0x00808000u);
     EXPECT_EQ(resolveColour(kRed), kRed);
+    for (BasicColour c : {kSystemWindowBackground, kSystemWindowText, kSystemButtonFace})
+        EXPECT_TRUE(isDesktopColour(c)) << c;
+    for (BasicColour c : {0x80000001u, 0x80000018u, 0x00000005u, 0x00FFFFFFu})
+        EXPECT_FALSE(isDesktopColour(c)) << c;
 }
 
 TEST(Colour, HtmlColourIsRedGreenBlueInSixDigits) {

@@ -6,6 +6,7 @@
 #include "zelbrin/shared/sheet_items.h"
 
 namespace zelbrin {
+
 std::string cardFileName(const CardSheet& sheet) {
     return "$" + sheet.date + sheet.organisation + ".txt";
 }

@@ -5,14 +5,14 @@
 namespace zelbrin {
 
 namespace {
-constexpr std::int64_t kLastPlainColour = 0x00FFFFFF;
-constexpr std::int64_t kFirstDesktopColour = 0x80000000;
-constexpr std::int64_t kLastDesktopColour = 0x80000018;
+constexpr BasicColour kLastPlainColour = 0x00FFFFFF;
 }  // namespace
 
 bool isShowableColour(std::int64_t value) {
-    return (value >= 0 && value <= kLastPlainColour) ||
-           (value >= kFirstDesktopColour && value <= kLastDesktopColour);
+    if (value < 0 || value > 0xFFFFFFFF)
+        return false;
+    const auto colour = static_cast<BasicColour>(value);
+    return colour <= kLastPlainColour || isDesktopColour(colour);
 }
 
 std::optional<BasicColour> readColourItem(RecordReader& reader) {

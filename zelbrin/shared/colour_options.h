@@ -28,7 +28,7 @@ bool writeColourOptions(BasicColour back, BasicColour text);
 // The next item of a file as a colour, by the rule above.
 std::optional<BasicColour> readColourItem(RecordReader& reader);
 
-// 0x00000000..0x00FFFFFF, or one of the desktop's own colours.
+// 0x00000000..0x00FFFFFF, or one of the desktop colours the windows can resolve.
 bool isShowableColour(std::int64_t value);
 
 }  // namespace zelbrin

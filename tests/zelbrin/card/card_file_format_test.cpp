@@ -2,31 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "common/codepage.h"
+#include "tests/zelbrin/card/golden_card.h"
 
 using zelbrin::CardSheet;
 using zelbrin::LoadedCard;
 
 namespace {
-
-std::string fixture(const std::string& name) {
-    std::ifstream in(std::string(CARD_FIXTURES) + "/" + name, std::ios::binary);
-    EXPECT_TRUE(in) << name;
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The card of the fixture $2001.11.24ABC.txt.
-CardSheet goldenCard() {
-    CardSheet s{"2001.11.24", "ABC", "秋の陣", "市民体育館", {}};
-    s.rows[0] = {"開幕戦\r\nシングル", "選手A, 太郎", "選手B\r\n(新人)", 1, 0};
-    s.rows[1] = {"第二", "C", "D", 0, 1};
-    s.rows[11] = {"メイン", "X", "Y", 1, 1};
-    return s;
-}
 
 LoadedCard read(const std::string& utf8) {
     RecordReader reader(utf8);
@@ -47,11 +31,11 @@ TEST(CardFileFormat, TheGoldenCardIsWrittenAsItsFixture) {
     EXPECT_EQ(zelbrin::cardFileName(card), "$2001.11.24ABC.txt");
     const Record record = zelbrin::cardRecord(card, 0x00CCCCFF, kBlack);
     EXPECT_EQ(record.size(), 66u);
-    EXPECT_EQ(cp932::encode(formatRecord(record)), fixture("$2001.11.24ABC.txt"));
+    EXPECT_EQ(cp932::encode(formatRecord(record)), cardFixture(kGoldenCardFile));
 }
 
 TEST(CardFileFormat, TheFixtureReadsBackWithItsLineBreaksAndCommas) {
-    const LoadedCard card = read(cp932::decode(fixture("$2001.11.24ABC.txt")));
+    const LoadedCard card = read(cp932::decode(cardFixture(kGoldenCardFile)));
     const CardSheet want = goldenCard();
     EXPECT_EQ(card.date, want.date);
     EXPECT_EQ(card.organisation, want.organisation);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/zelbrin/card/card_fixture.h"
+#include "tests/zelbrin/card/golden_card.h"
 
 using forms::Answer;
 using forms::Buttons;
@@ -14,15 +15,7 @@ using zelbrin::Form3;
 namespace {
 
 constexpr BasicColour kChampion = 0x008888DD;
-const std::string kGolden = "$2001.11.24ABC.txt";
-
-CardSheet goldenCard() {
-    CardSheet s{"2001.11.24", "ABC", "秋の陣", "市民体育館", {}};
-    s.rows[0] = {"開幕戦\r\nシングル", "選手A, 太郎", "選手B\r\n(新人)", 1, 0};
-    s.rows[1] = {"第二", "C", "D", 0, 1};
-    s.rows[11] = {"メイン", "X", "Y", 1, 1};
-    return s;
-}
+const std::string kGolden = kGoldenCardFile;
 
 void expectShows(Form3& card, const CardSheet& s) {
     EXPECT_EQ(card.hiduke.text(), s.date);

@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
 #include "common/forms/window.h"
 #include "tests/support/scripted_desktop.h"
 #include "tests/support/temp_dir.h"
+#include "tests/zelbrin/card/golden_card.h"
 #include "zelbrin/card/card_sheet.h"
 #include "zelbrin/card/form3.h"
 
@@ -44,11 +43,7 @@ class CardTest : public InTempDir {
         }
     }
 
-    static std::string fixture(const std::string& name) {
-        std::ifstream in(std::string(CARD_FIXTURES) + "/" + name, std::ios::binary);
-        EXPECT_TRUE(in) << name;
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    static std::string fixture(const std::string& name) { return cardFixture(name); }
 
     ScriptedDesktop person{"Zelbrin"};
     forms::Window launcher_{person, forms::placedRow(forms::Kind::Window, "Form4")};

@@ -41,6 +41,8 @@ TEST_F(ColourOptionsFile, ReadsEachItemByItsOwnRule) {
         {"empty first item", ",255\r\n", std::nullopt, kRed},
         {"too big for a colour", "16777216,99999999999\r\n", std::nullopt, std::nullopt},
         {"negative", "-1,255\r\n", std::nullopt, kRed},
+        {"a desktop colour the windows cannot show", "-2147483647,-2147483640\r\n", std::nullopt,
+         0x80000008},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
