@@ -133,10 +133,17 @@ bool replaceFile(const std::string& requested, std::string_view bytes) {
 }
 
 std::optional<std::string> readWholeFile(const std::string& name) {
-    FileDescriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK keeps a FIFO or a device from blocking the open; only a regular file is read.
+    FileDescriptor file(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (!file.valid())
         return std::nullopt;
+    struct stat kind {};
+    if (::fstat(file.get(), &kind) != 0 || !S_ISREG(kind.st_mode) ||
+        static_cast<std::uintmax_t>(kind.st_size) > kMaxReadSize) {
+        return std::nullopt;
+    }
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(kind.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
@@ -146,6 +153,9 @@ std::optional<std::string> readWholeFile(const std::string& name) {
             return std::nullopt;
         if (n == 0)
             return bytes;
+        // A file that grows while it is read, or whose size lies, stops at the same limit.
+        if (bytes.size() + static_cast<std::size_t>(n) > kMaxReadSize)
+            return std::nullopt;
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +13,10 @@
 // A failure leaves no temporary file behind.
 bool replaceFile(const std::string& name, std::string_view bytes);
 
-// The whole file, or nothing when it cannot be opened or read.
+// Every file is read through this: the whole file, or nothing when it cannot be opened or
+// read. Only a regular file of at most kMaxReadSize bytes is read; a FIFO, a directory or a
+// device counts as a file that cannot be opened, and the open never blocks.
+inline constexpr std::uintmax_t kMaxReadSize = 64u << 20;
 std::optional<std::string> readWholeFile(const std::string& name);
 
 bool removeFile(const std::string& name);

@@ -6,7 +6,9 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
+#include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -141,6 +143,35 @@ TEST_F(SafeFileTest, ReadsAndRemovesFiles) {
     EXPECT_TRUE(removeFile("r.txt"));
     EXPECT_FALSE(exists("r.txt"));
     EXPECT_FALSE(removeFile("r.txt"));
+}
+
+// What is not a regular file counts as a file that cannot be opened, and nothing blocks.
+TEST_F(SafeFileTest, ReadsRegularFilesOnly) {
+    ASSERT_EQ(::mkfifo("fifo.txt", 0644), 0);
+    fs::create_symlink("/dev/zero", "zero.txt");
+    fs::create_symlink("/dev/null", "null.txt");
+    fs::create_symlink("fifo.txt", "fifo-link.txt");
+    fs::create_directory("dir.txt");
+    const auto readEach = [] {
+        for (const char* name : {"fifo.txt", "zero.txt", "null.txt", "fifo-link.txt", "dir.txt"})
+            EXPECT_FALSE(readWholeFile(name).has_value()) << name;
+    };
+    EXPECT_TRUE(finishesInChild(5, readEach));
+}
+
+// Sparse files: the size is real to the reader but costs no disk.
+TEST_F(SafeFileTest, RefusesFilesLargerThanTheReadLimit) {
+    constexpr std::uintmax_t kLimit = 64u << 20;
+    std::ofstream("limit.txt") << "end";
+    fs::resize_file("limit.txt", kLimit);
+    std::ofstream("over.txt");
+    fs::resize_file("over.txt", kLimit + 1);
+
+    const auto atLimit = readWholeFile("limit.txt");
+    ASSERT_TRUE(atLimit.has_value());
+    EXPECT_EQ(atLimit->size(), kLimit);
+    EXPECT_EQ(atLimit->substr(0, 3), "end");
+    EXPECT_FALSE(readWholeFile("over.txt").has_value());
 }
 
 TEST(SafeFileName, AcceptsOnlyPlainNames) {
