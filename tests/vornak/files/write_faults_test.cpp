@@ -40,6 +40,10 @@ struct FileKind {
     Save save;
 };
 
+void PrintTo(const FileKind& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
 void registerName(ScriptedDesktop& desktop, const std::string& competition, const std::string& name,
                   const Names& shown) {
     Form1 form(desktop);
