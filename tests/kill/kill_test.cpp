@@ -39,7 +39,11 @@ const Kind kKinds[] = {
       "ABC.txt"}},
 };
 
-// Runs save_loop in the working directory; returns its exit status.
+void PrintTo(const Kind& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
+// Starts save_loop in the working directory, its standard output on a pipe.
 pid_t startSaveLoop(const std::vector<std::string>& args, int* out) {
     int pipeFds[2];
     if (::pipe(pipeFds) != 0)
@@ -61,6 +65,7 @@ pid_t startSaveLoop(const std::vector<std::string>& args, int* out) {
     return pid;
 }
 
+// Runs save_loop to its end; returns its exit status.
 int runToEnd(const std::vector<std::string>& args) {
     int out = -1;
     const pid_t pid = startSaveLoop(args, &out);

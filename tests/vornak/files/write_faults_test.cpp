@@ -104,6 +104,10 @@ std::string faultName(Fault f) {
     return {};
 }
 
+void PrintTo(Fault fault, std::ostream* out) {
+    *out << faultName(fault);
+}
+
 class FailedSave : public InTempDir,
                    public ::testing::WithParamInterface<std::tuple<FileKind, Fault>> {};
 
