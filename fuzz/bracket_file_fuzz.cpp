@@ -5,7 +5,7 @@
 #include "common/colour.h"
 #include "fuzz/working_directory.h"
 #include "tests/support/answering_desktop.h"
-#include "vornak/board/form2.h"
+#include "tests/vornak/opened_board.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     enterScratchDirectory();
@@ -15,11 +15,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     putFile("%Fuzz.txt", std::string(reinterpret_cast<const char*>(data), size));
     AnsweringDesktop desktop;
-    forms::ListBox drawn{nullptr, forms::placedRow(forms::Kind::ListBox, "List3")};
-    forms::TextBox competition{nullptr, forms::placedRow(forms::Kind::TextBox, "Text2")};
-    drawn.addItem("Mine");
-    Form2 board(desktop, drawn, competition);
-    board.show();
+    OpenedBoard opened(desktop, {"Mine"}, "");
+    Form2& board = opened.board;
     board.mnuload.click();
     check(board.File1.names().size() == 1);
     board.File1.clickName(0);

@@ -14,7 +14,7 @@
 #include "common/forms/controls.h"
 #include "common/record_file.h"
 #include "tests/support/answering_desktop.h"
-#include "vornak/board/form2.h"
+#include "tests/vornak/opened_board.h"
 #include "vornak/entry/form1.h"
 
 namespace {
@@ -35,13 +35,11 @@ std::string longName(int i) {
 using Saver = std::function<void(int version)>;
 
 Saver bracketSaver(AnsweringDesktop& person) {
-    static forms::ListBox drawn{nullptr, forms::placedRow(forms::Kind::ListBox, "List3")};
-    static forms::TextBox name{nullptr, forms::placedRow(forms::Kind::TextBox, "Text2")};
+    std::vector<std::string> names;
     for (int i = 0; i < 32; ++i)
-        drawn.addItem(longName(i));
-    name.setText("Kill Cup");
-    static Form2 board(person, drawn, name);
-    board.show();
+        names.push_back(longName(i));
+    static OpenedBoard opened(person, names, "Kill Cup");
+    static Form2& board = opened.board;
     return [&person](int version) {
         if (version == 1)
             board.AdvanceSlot(0);

@@ -15,7 +15,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/scripted_desktop.h"
 #include "tests/support/temp_dir.h"
-#include "vornak/board/form2.h"
+#include "tests/vornak/opened_board.h"
 #include "vornak/entry/form1.h"
 
 namespace fs = std::filesystem;
@@ -90,13 +90,8 @@ Texts boardItems(Form2& board) {
 // A board with a slot advanced, its load list open on the bracket file, which is then put
 // in place (swapped, for what a list would not show) and clicked.
 Shown pickBracketFile(ScriptedDesktop& desktop, const Put& put, bool click = true) {
-    forms::ListBox drawn{nullptr, forms::placedRow(forms::Kind::ListBox, "List3")};
-    forms::TextBox competition{nullptr, forms::placedRow(forms::Kind::TextBox, "Text2")};
-    drawn.addItem("Mine");
-    drawn.addItem("Yours");
-    competition.setText("Before");
-    Form2 board(desktop, drawn, competition);
-    board.show();
+    OpenedBoard opened(desktop, {"Mine", "Yours"}, "Before");
+    Form2& board = opened.board;
     board.AdvanceSlot(1);
     std::ofstream(kBracketFile) << "\"\"\r\n";
     board.mnuload.click();

@@ -5,7 +5,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/scripted_desktop.h"
 #include "tests/support/temp_dir.h"
-#include "vornak/board/form2.h"
+#include "tests/vornak/opened_board.h"
 #include "vornak/entry/form1.h"
 
 namespace fs = std::filesystem;
@@ -42,11 +42,8 @@ TEST_F(NotAFile, BracketFileSwappedForAFifoIsReportedAndLeavesTheBoard) {
     writeBytes("%Cup.txt", "\"1\",\"A\"\r\n");
     const auto pickFifo = [] {
         ScriptedDesktop desktop;
-        forms::ListBox drawn{nullptr, forms::placedRow(forms::Kind::ListBox, "List3")};
-        forms::TextBox name{nullptr, forms::placedRow(forms::Kind::TextBox, "Text2")};
-        drawn.addItem("Mine");
-        Form2 board(desktop, drawn, name);
-        board.show();
+        OpenedBoard opened(desktop, {"Mine"}, "");
+        Form2& board = opened.board;
         board.mnuload.click();
         ASSERT_EQ(board.File1.names().size(), 1u);
         fs::remove("%Cup.txt");

@@ -13,7 +13,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/scripted_desktop.h"
 #include "tests/support/temp_dir.h"
-#include "vornak/board/form2.h"
+#include "tests/vornak/opened_board.h"
 #include "vornak/entry/form1.h"
 
 namespace fs = std::filesystem;
@@ -59,13 +59,11 @@ void registerName(ScriptedDesktop& desktop, const std::string& competition, cons
 }
 
 void saveBoard(ScriptedDesktop& desktop) {
-    forms::ListBox drawn{nullptr, forms::placedRow(forms::Kind::ListBox, "List3")};
-    forms::TextBox name{nullptr, forms::placedRow(forms::Kind::TextBox, "Text2")};
+    Names names;
     for (int i = 0; i < 32; ++i)
-        drawn.addItem("Name " + std::to_string(i));
-    name.setText("Cup");
-    Form2 board(desktop, drawn, name);
-    board.show();
+        names.push_back("Name " + std::to_string(i));
+    OpenedBoard opened(desktop, names, "Cup");
+    Form2& board = opened.board;
     board.AdvanceSlot(0);
     desktop.queueAnswer(forms::Answer::Ok);  // 記録しますか
     board.mnusave.click();
