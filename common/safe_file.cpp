@@ -1,12 +1,15 @@
 #include "common/safe_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
-#include <random>
+#include <cstring>
 
 namespace {
 
@@ -20,6 +23,10 @@ class FileDescriptor {
     FileDescriptor& operator=(const FileDescriptor&) = delete;
 
     int get() const { return fd_; }
+    void reset(int fd) {
+        close();
+        fd_ = fd;
+    }
     bool valid() const { return fd_ >= 0; }
     bool close() {
         if (fd_ < 0)
@@ -42,16 +49,58 @@ std::string directoryOf(const std::string& name) {
     return name.substr(0, slash);
 }
 
-// A hidden name beside the target that no "*.txt" pattern can match.
-std::string temporaryName(const std::string& directory) {
-    static constexpr char kDigits[] =
-        "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    std::random_device device;
-    std::uniform_int_distribution<int> pick(0, sizeof kDigits - 2);
-    std::string name = directory + "/.save-";
-    for (int i = 0; i < 12; ++i)
-        name += kDigits[pick(device)];
-    return name + ".tmp";
+std::uint64_t fnv1a(std::string_view text) {
+    std::uint64_t hash = 14695981039346656037u;
+    for (char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211u;
+    }
+    return hash;
+}
+
+bool isSameFile(int fd, const std::string& name) {
+    struct stat open {
+    }, named{};
+    return ::fstat(fd, &open) == 0 && ::lstat(name.c_str(), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+// The lock of a temporary file marks it as being written. A file whose lock nobody holds
+// was left by a save that died; it is removed, and the caller tries again.
+enum class Stale { Removed, Live, Failed };
+Stale removeIfStale(const std::string& temp) {
+    int fd = ::open(temp.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES)
+        fd = ::open(temp.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? Stale::Removed : Stale::Failed;
+    FileDescriptor file(fd);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        return errno == EWOULDBLOCK ? Stale::Live : Stale::Failed;
+    // Holding the lock, the name cannot change hands; it may already be gone or be new.
+    if (isSameFile(fd, temp) && ::unlink(temp.c_str()) != 0)
+        return Stale::Failed;
+    return Stale::Removed;
+}
+
+// Creates the target's temporary file and locks it; -1 when it cannot, or while another
+// program is writing it.
+int createLockedTemporary(const std::string& temp, mode_t mode) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const int fd =
+            ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && isSameFile(fd, temp))
+                return fd;
+            ::close(fd);
+            continue;
+        }
+        if (errno != EEXIST)
+            return -1;
+        if (removeIfStale(temp) != Stale::Removed)
+            return -1;
+    }
+    return -1;
 }
 
 bool writeAll(int fd, std::string_view bytes) {
@@ -66,20 +115,38 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Creates the temporary file and writes the bytes to disk; on failure nothing is left.
-bool writeTemporary(const std::string& temp, int fd, bool keepMode, mode_t mode,
-                    std::string_view bytes) {
+// Writes the bytes to disk. The lock stays held through `lock` until the rename is done;
+// on failure the file is removed first.
+bool writeTemporary(const std::string& temp, int fd, FileDescriptor& lock, bool keepMode,
+                    mode_t mode, std::string_view bytes) {
     FileDescriptor file(fd);
+    lock.reset(::dup(fd));
     // The umask applies to new files only; a replaced file keeps its own mode.
-    const bool ok =
-        (!keepMode || ::fchmod(fd, mode) == 0) && writeAll(fd, bytes) && ::fsync(fd) == 0;
-    if (file.close() && ok)
+    const bool ok = lock.valid() && (!keepMode || ::fchmod(fd, mode) == 0) && writeAll(fd, bytes) &&
+                    ::fsync(fd) == 0;
+    if (ok && file.close())
         return true;
     ::unlink(temp.c_str());
     return false;
 }
 
 }  // namespace
+
+std::string temporaryFileName(const std::string& target) {
+    const auto slash = target.rfind('/');
+    const std::string directory = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+    const std::string base = target.substr(directory.size());
+    std::string hidden = "." + base + ".tmp";
+    if (hidden.size() <= NAME_MAX)
+        return directory + hidden;
+    // Too long: a shortened name, told apart from others by a hash of the whole name.
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(fnv1a(base)));
+    std::size_t keep = NAME_MAX - std::strlen(".~.tmp") - 16;
+    while (keep > 0 && (static_cast<unsigned char>(base[keep]) & 0xC0) == 0x80)
+        --keep;
+    return directory + "." + base.substr(0, keep) + "~" + hash + ".tmp";
+}
 
 bool replaceFile(const std::string& requested, std::string_view bytes) {
     std::string name = requested;
@@ -109,22 +176,18 @@ bool replaceFile(const std::string& requested, std::string_view bytes) {
     }
 
     const std::string directory = directoryOf(name);
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = temporaryName(directory);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd < 0 && errno != EEXIST)
-            return false;
-    }
+    const std::string temp = temporaryFileName(name);
+    const int fd = createLockedTemporary(temp, mode);
     if (fd < 0)
         return false;
-    if (!writeTemporary(temp, fd, exists, mode, bytes))
+    FileDescriptor lock(-1);
+    if (!writeTemporary(temp, fd, lock, exists, mode, bytes))
         return false;
     if (::rename(temp.c_str(), name.c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;
     }
+    lock.close();
     // The new bytes are in place; syncing the directory only makes the rename durable.
     FileDescriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.valid())
@@ -133,10 +196,17 @@ bool replaceFile(const std::string& requested, std::string_view bytes) {
 }
 
 std::optional<std::string> readWholeFile(const std::string& name) {
-    FileDescriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK keeps a FIFO or a device from blocking the open; only a regular file is read.
+    FileDescriptor file(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (!file.valid())
         return std::nullopt;
+    struct stat kind {};
+    if (::fstat(file.get(), &kind) != 0 || !S_ISREG(kind.st_mode) ||
+        static_cast<std::uintmax_t>(kind.st_size) > kMaxReadSize) {
+        return std::nullopt;
+    }
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(kind.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
@@ -146,6 +216,9 @@ std::optional<std::string> readWholeFile(const std::string& name) {
             return std::nullopt;
         if (n == 0)
             return bytes;
+        // A file that grows while it is read, or whose size lies, stops at the same limit.
+        if (bytes.size() + static_cast<std::size_t>(n) > kMaxReadSize)
+            return std::nullopt;
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
 }

@@ -1,18 +1,27 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 // Files are named bare and live in the working directory.
 
-// Replaces the whole file: a temporary file beside it, fsync, rename, fsync of the directory.
-// A target that exists but cannot be written is a failure and keeps its old bytes.
-// Through a symbolic link the file it names is replaced; a link to nothing is a failure.
-// A failure leaves no temporary file behind.
+// Replaces the whole file: its temporary file, locked while it is written, fsync, rename,
+// fsync of the directory. A target that exists but cannot be written is a failure and keeps
+// its old bytes. Through a symbolic link the file it names is replaced; a link to nothing is
+// a failure. A failure leaves no temporary file behind. A temporary file left by a save that
+// died is removed; one that another program is writing (its lock is held) makes the save fail.
 bool replaceFile(const std::string& name, std::string_view bytes);
 
-// The whole file, or nothing when it cannot be opened or read.
+// The target's temporary file beside it: a hidden name that no file list shows, within the
+// file-name length limit however long the target's name is.
+std::string temporaryFileName(const std::string& target);
+
+// Every file is read through this: the whole file, or nothing when it cannot be opened or
+// read. Only a regular file of at most kMaxReadSize bytes is read; a FIFO, a directory or a
+// device counts as a file that cannot be opened, and the open never blocks.
+inline constexpr std::uintmax_t kMaxReadSize = 64u << 20;
 std::optional<std::string> readWholeFile(const std::string& name);
 
 bool removeFile(const std::string& name);

@@ -1,12 +1,18 @@
 #include "common/safe_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
+#include "common/file_list.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -141,6 +147,139 @@ TEST_F(SafeFileTest, ReadsAndRemovesFiles) {
     EXPECT_TRUE(removeFile("r.txt"));
     EXPECT_FALSE(exists("r.txt"));
     EXPECT_FALSE(removeFile("r.txt"));
+}
+
+// A child that wrote the bytes to the file and holds its lock until release().
+class LockHolder {
+  public:
+    LockHolder(const std::string& name, const std::string& bytes) {
+        int ready[2], done[2];
+        EXPECT_EQ(::pipe(ready), 0);
+        EXPECT_EQ(::pipe(done), 0);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(ready[0]);
+            ::close(done[1]);
+            const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const bool held =
+                fd >= 0 && ::flock(fd, LOCK_EX) == 0 &&
+                ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+            (void)!::write(ready[1], held ? "1" : "0", 1);
+            char c;
+            (void)!::read(done[0], &c, 1);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(done[0]);
+        release_ = done[1];
+        char c = '0';
+        EXPECT_EQ(::read(ready[0], &c, 1), 1);
+        EXPECT_EQ(c, '1') << "the child could not lock " << name;
+        ::close(ready[0]);
+    }
+    ~LockHolder() { release(); }
+    void release() {
+        if (release_ < 0)
+            return;
+        ::close(release_);
+        release_ = -1;
+        ::waitpid(pid_, nullptr, 0);
+    }
+
+  private:
+    pid_t pid_ = -1;
+    int release_ = -1;
+};
+
+TEST_F(SafeFileTest, TemporaryNamesAreHiddenBesideTheTargetAndFitAnyName) {
+    // 255 bytes, the longest name a directory holds: "%a", 83 three-byte characters, ".txt".
+    std::string longest = "%a";
+    for (int i = 0; i < 83; ++i)
+        longest += "\xe3\x81\x82";
+    longest += ".txt";
+    ASSERT_EQ(longest.size(), 255u);
+    std::string otherLongest = longest;
+    otherLongest[otherLongest.size() - 5] = '\x84';
+
+    const std::string targets[] = {"vornak.txt", "%Spring Cup.txt", "#.txt", "$x.txt", longest};
+    for (const std::string& target : targets) {
+        SCOPED_TRACE(target);
+        const std::string temp = temporaryFileName(target);
+        EXPECT_EQ(temp, temporaryFileName(target));
+        EXPECT_TRUE(temp.starts_with("."));
+        EXPECT_LE(temp.size(), 255u);
+        EXPECT_NE(temp, target);
+        for (const char* pattern : {"%*.txt", "#*.txt", "$*.txt", "*.txt"})
+            EXPECT_FALSE(FileListPanel::matches(pattern, temp)) << pattern;
+        EXPECT_EQ(temporaryFileName("sub/" + target), "sub/" + temp);
+
+        ASSERT_TRUE(replaceFile(target, "old"));
+        ASSERT_TRUE(replaceFile(target, "new"));
+        EXPECT_EQ(readBytes(target), "new");
+        EXPECT_EQ(listing(), std::vector<std::string>{target});
+        fs::remove(target);
+    }
+    EXPECT_NE(temporaryFileName(longest), temporaryFileName(otherLongest));
+}
+
+TEST_F(SafeFileTest, NextSaveRemovesAStaleTemporaryFileOfItsTarget) {
+    for (mode_t staleMode : {0644, 0200, 0444}) {
+        SCOPED_TRACE(staleMode);
+        writeBytes("a.txt", "old");
+        writeBytes(temporaryFileName("a.txt"), "half a save");
+        ASSERT_EQ(::chmod(temporaryFileName("a.txt").c_str(), staleMode), 0);
+        writeBytes(temporaryFileName("b.txt"), "someone else's");
+
+        ASSERT_TRUE(replaceFile("a.txt", "new"));
+        EXPECT_EQ(readBytes("a.txt"), "new");
+        EXPECT_EQ(modeOf("a.txt"), 0644u);
+        EXPECT_EQ(listing(), (std::vector<std::string>{temporaryFileName("b.txt"), "a.txt"}));
+        fs::remove(temporaryFileName("b.txt"));
+    }
+}
+
+TEST_F(SafeFileTest, LiveTemporaryFileOfAnotherProgramIsNeverRemoved) {
+    writeBytes("a.txt", "old");
+    const std::string temp = temporaryFileName("a.txt");
+    LockHolder other(temp, "being written");
+
+    EXPECT_FALSE(replaceFile("a.txt", "new"));
+    EXPECT_EQ(readBytes("a.txt"), "old");
+    EXPECT_EQ(readBytes(temp), "being written");
+
+    other.release();
+    ASSERT_TRUE(replaceFile("a.txt", "new"));
+    EXPECT_EQ(readBytes("a.txt"), "new");
+    EXPECT_EQ(listing(), std::vector<std::string>{"a.txt"});
+}
+
+// What is not a regular file counts as a file that cannot be opened, and nothing blocks.
+TEST_F(SafeFileTest, ReadsRegularFilesOnly) {
+    ASSERT_EQ(::mkfifo("fifo.txt", 0644), 0);
+    fs::create_symlink("/dev/zero", "zero.txt");
+    fs::create_symlink("/dev/null", "null.txt");
+    fs::create_symlink("fifo.txt", "fifo-link.txt");
+    fs::create_directory("dir.txt");
+    const auto readEach = [] {
+        for (const char* name : {"fifo.txt", "zero.txt", "null.txt", "fifo-link.txt", "dir.txt"})
+            EXPECT_FALSE(readWholeFile(name).has_value()) << name;
+    };
+    EXPECT_TRUE(finishesInChild(5, readEach));
+}
+
+// Sparse files: the size is real to the reader but costs no disk.
+TEST_F(SafeFileTest, RefusesFilesLargerThanTheReadLimit) {
+    constexpr std::uintmax_t kLimit = 64u << 20;
+    std::ofstream("limit.txt") << "end";
+    fs::resize_file("limit.txt", kLimit);
+    std::ofstream("over.txt");
+    fs::resize_file("over.txt", kLimit + 1);
+
+    const auto atLimit = readWholeFile("limit.txt");
+    ASSERT_TRUE(atLimit.has_value());
+    EXPECT_EQ(atLimit->size(), kLimit);
+    EXPECT_EQ(atLimit->substr(0, 3), "end");
+    EXPECT_FALSE(readWholeFile("over.txt").has_value());
 }
 
 TEST(SafeFileName, AcceptsOnlyPlainNames) {

@@ -1,0 +1,173 @@
+// Saves that fail part-way or cannot start: a file size limit below the new file's size, a
+// read-only target, a read-only working directory. Each save runs in a child process, so
+// the limit and the dropped privileges stay there.
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/child_process.h"
+#include "tests/support/scripted_desktop.h"
+#include "tests/support/temp_dir.h"
+#include "tests/vornak/opened_board.h"
+#include "vornak/entry/form1.h"
+
+namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
+
+namespace {
+
+enum class Fault { ShortWrite, ReadOnlyTarget, ReadOnlyDirectory };
+
+constexpr rlim_t kSizeLimit = 64;  // above every old file here, below every new one
+const std::string kLong(200, 'L');
+
+const std::string kOldEntrants = "\"a\"\r\n";
+const std::string kOldTitle = "\"T\"\r\n";
+const std::string kOldBracket = "\"1\",\"Old\"\r\n";
+
+// Runs in the child on the scripted desktop and checks what the window shows afterwards.
+using Save = std::function<void(ScriptedDesktop&)>;
+
+struct FileKind {
+    const char* name;
+    std::string file;                    // the file whose save fails
+    std::vector<std::string> unwritten;  // every file that cannot be written in a read-only dir
+    Save save;
+};
+
+void PrintTo(const FileKind& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
+void registerName(ScriptedDesktop& desktop, const std::string& competition, const std::string& name,
+                  const Names& shown) {
+    Form1 form(desktop);
+    form.show();
+    form.Text2.setText(competition);
+    form.Text1.setText(name);
+    form.Command1.click();
+    EXPECT_EQ(form.List1.items(), shown);
+    EXPECT_EQ(form.List3.items(), shown);
+    EXPECT_EQ(form.Text1.text(), "");
+    EXPECT_EQ(form.Text2.text().size(), competition.size());
+    EXPECT_EQ(form.Label2.caption(), std::to_string(shown.size()));
+}
+
+void saveBoard(ScriptedDesktop& desktop) {
+    Names names;
+    for (int i = 0; i < 32; ++i)
+        names.push_back("Name " + std::to_string(i));
+    OpenedBoard opened(desktop, names, "Cup");
+    Form2& board = opened.board;
+    board.AdvanceSlot(0);
+    desktop.queueAnswer(forms::Answer::Ok);  // 記録しますか
+    board.mnusave.click();
+    EXPECT_EQ(board.Label1(31).caption(), "Name 31");
+    EXPECT_EQ(board.title.caption(), "Cup");
+    EXPECT_EQ(board.Line(1).colour(), kRed);
+}
+
+const FileKind kKinds[] = {
+    {"EntrantFile",
+     "vornak.txt",
+     {"vornak.txt", "topt.txt"},
+     [](ScriptedDesktop& d) {
+         registerName(d, "T", kLong, {"a", kLong});
+     }},
+    {"CompetitionFile",
+     "topt.txt",
+     {"vornak.txt", "topt.txt"},
+     [](ScriptedDesktop& d) {
+         registerName(d, kLong, "b", {"a", "b"});
+     }},
+    {"BracketFile", "%Cup.txt", {"%Cup.txt"}, saveBoard},
+};
+
+const Fault kFaults[] = {Fault::ShortWrite, Fault::ReadOnlyTarget, Fault::ReadOnlyDirectory};
+
+std::string faultName(Fault f) {
+    switch (f) {
+        case Fault::ShortWrite:
+            return "ShortWrite";
+        case Fault::ReadOnlyTarget:
+            return "ReadOnlyTarget";
+        case Fault::ReadOnlyDirectory:
+            return "ReadOnlyDirectory";
+    }
+    return {};
+}
+
+void PrintTo(Fault fault, std::ostream* out) {
+    *out << faultName(fault);
+}
+
+class FailedSave : public InTempDir,
+                   public ::testing::WithParamInterface<std::tuple<FileKind, Fault>> {};
+
+TEST_P(FailedSave, KeepsTheOldFileAndTheWindowAndTellsThePerson) {
+    const auto& [kind, fault] = GetParam();
+    const std::vector<std::pair<std::string, std::string>> old = {
+        {"vornak.txt", kOldEntrants}, {"topt.txt", kOldTitle}, {"%Cup.txt", kOldBracket}};
+    for (const auto& [file, bytes] : old) {
+        writeBytes(file, bytes);
+        ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+    }
+    if (fault == Fault::ReadOnlyTarget) {
+        ASSERT_EQ(::chmod(kind.file.c_str(), 0444), 0);
+    }
+    if (fault == Fault::ReadOnlyDirectory) {
+        ASSERT_EQ(::chmod(".", 0555), 0);
+    }
+    const std::vector<std::string> failing =
+        fault == Fault::ReadOnlyDirectory ? kind.unwritten : std::vector<std::string>{kind.file};
+
+    const auto saveInChild = [&] {
+        if (fault == Fault::ShortWrite) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{kSizeLimit, kSizeLimit};
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        }
+        if (fault == Fault::ReadOnlyDirectory && !runAsUnprivilegedUser())
+            skipChild("no unprivileged user to become, and root ignores directory modes");
+        ScriptedDesktop desktop;
+        for (std::size_t i = 0; i < failing.size(); ++i)
+            desktop.queueAnswer(forms::Answer::Ok);
+        kind.save(desktop);
+        const std::size_t first =
+            desktop.boxes.size() - std::min(desktop.boxes.size(), failing.size());
+        ASSERT_EQ(desktop.boxes.size() - first, failing.size());
+        for (std::size_t i = 0; i < failing.size(); ++i) {
+            EXPECT_EQ(desktop.boxes[first + i].text, failing[i] + "を書き込めませんでした。");
+            EXPECT_EQ(desktop.boxes[first + i].buttons, forms::Buttons::Ok);
+            EXPECT_EQ(desktop.boxes[first + i].caption, "Vornak");
+        }
+        EXPECT_EQ(desktop.beeps, 0);
+        EXPECT_TRUE(desktop.drained());
+    };
+    ASSERT_TRUE(finishesInChild(20, saveInChild));
+    ::chmod(".", 0755);
+    std::string reason;
+    if (childSkipped(&reason))
+        GTEST_SKIP() << reason;
+
+    for (const auto& [file, bytes] : old) {
+        if (std::find(failing.begin(), failing.end(), file) != failing.end()) {
+            EXPECT_EQ(readBytes(file), bytes) << file;
+        }
+    }
+    for (const std::string& name : listing())
+        EXPECT_FALSE(name.starts_with(".")) << "left behind: " << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FailedSave, ::testing::Combine(::testing::ValuesIn(kKinds), ::testing::ValuesIn(kFaults)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + faultName(std::get<1>(info.param));
+    });
+
+}  // namespace
