@@ -2,6 +2,8 @@
 #include "vornak/entry/entrant_files.h"
 #include "vornak/entry/form1.h"
 
+namespace vornak {
+
 // The number of picks comes from the entry list, the names from vornak.txt.
 void Form1::DrawOrder() {
     // 1
@@ -28,3 +30,5 @@ void Form1::DrawOrder() {
         --lc;
     }
 }
+
+}  // namespace vornak

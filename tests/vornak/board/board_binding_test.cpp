@@ -10,6 +10,8 @@
 #include "tests/vornak/board/board_on_screen.h"
 #include "vornak/board/form2.h"
 
+namespace vornak {
+
 namespace {
 
 const QColor kPaintedRed(255, 0, 0);
@@ -103,3 +105,5 @@ TEST_F(BoardOnScreen, TitleSizesItselfAndTheWindowTakesItsCaption) {
     EXPECT_EQ(board_->title.left(), 5910);
     EXPECT_EQ(desktop_->windowWidget(*board_)->windowTitle(), "Spring Cup and Autumn Cup");
 }
+
+}  // namespace vornak

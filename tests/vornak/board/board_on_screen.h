@@ -13,6 +13,8 @@
 #include "tests/support/temp_dir.h"
 #include "vornak/board/form2.h"
 
+namespace vornak {
+
 // A board on real widgets, opened from a drawn order and shown once its first tick has
 // painted the wallpaper.
 class BoardOnScreenBase : public InTempDir {
@@ -47,3 +49,5 @@ class BoardOnScreenBase : public InTempDir {
     std::unique_ptr<qtforms::QtDesktop> desktop_;
     std::unique_ptr<Form2> board_;
 };
+
+}  // namespace vornak

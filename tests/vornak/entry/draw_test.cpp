@@ -5,6 +5,8 @@
 #include "common/random.h"
 #include "tests/vornak/entry/entry_fixture.h"
 
+namespace vornak {
+
 namespace {
 
 Names sorted(Names names) {
@@ -93,3 +95,5 @@ TEST_F(Draw, PicksPastTheEndOfThePoolAddNothing) {
 }
 
 }  // namespace
+
+}  // namespace vornak
