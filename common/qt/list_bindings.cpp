@@ -6,19 +6,32 @@ namespace qtforms {
 
 namespace {
 
-QListWidget* newList(QWidget* parent) {
-    auto* w = new QListWidget(parent);
-    w->setSelectionMode(QAbstractItemView::SingleSelection);
-    w->setUniformItemSizes(true);
-    return w;
-}
-
 void syncLook(QListWidget* w, const forms::Control& m) {
     setColourRole(w, QPalette::Base, qColour(m.backColour()));
     setColourRole(w, QPalette::Text, qColour(m.foreColour()));
 }
 
 }  // namespace
+
+PickList::PickList(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+}
+
+int PickList::selectedRow() const {
+    const QList<QListWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? -1 : row(selected.front());
+}
+
+QItemSelectionModel::SelectionFlags PickList::selectionCommand(const QModelIndex& index,
+                                                               const QEvent* event) const {
+    if (!index.isValid())
+        return QItemSelectionModel::NoUpdate;
+    const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+        return QItemSelectionModel::NoUpdate;
+    return command;
+}
 
 void syncRows(QListWidget* widget, const std::vector<std::string>& items) {
     const int rows = widget->count();
@@ -48,12 +61,12 @@ void syncCurrentRow(QListWidget* widget, int row) {
 }
 
 ListBoxBinding::ListBoxBinding(forms::ListBox& model, Twips twips, QWidget* clientArea)
-    : ControlBinding(model, twips, clientArea), widget_(newList(clientArea)) {
-    connect(widget_, &QListWidget::currentRowChanged, this, [this](int row) {
-        auto* list = as<forms::ListBox>();
-        if (!list || row < 0)
-            return;
-        static_cast<void>(list->setListIndex(row));
+    : ControlBinding(model, twips, clientArea), widget_(new PickList(clientArea)) {
+    // The selection, not the current row: keyboard focus alone puts the current row on the
+    // first entry without selecting it.
+    connect(widget_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (auto* list = as<forms::ListBox>())
+            static_cast<void>(list->setListIndex(widget_->selectedRow()));
     });
 }
 
@@ -67,10 +80,11 @@ void ListBoxBinding::sync() {
 }
 
 FileListBinding::FileListBinding(forms::FileList& model, Twips twips, QWidget* clientArea)
-    : ControlBinding(model, twips, clientArea), widget_(newList(clientArea)) {
-    connect(widget_, &QListWidget::currentRowChanged, this, [this](int row) {
+    : ControlBinding(model, twips, clientArea), widget_(new PickList(clientArea)) {
+    connect(widget_, &QListWidget::itemSelectionChanged, this, [this] {
         auto* files = as<forms::FileList>();
-        if (files && row >= 0)
+        const int row = widget_->selectedRow();
+        if (files && row >= 0 && row != files->listIndex())
             files->clickName(row);
     });
 }

@@ -9,6 +9,19 @@
 
 namespace qtforms {
 
+// A single-choice list whose person can move the selection but never take it away: a click
+// below the rows, a Ctrl+click or Ctrl+Space on the selected row leave it where it is.
+class PickList : public QListWidget {
+  public:
+    explicit PickList(QWidget* parent);
+    // The row shown selected, -1 for none.
+    int selectedRow() const;
+
+  protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
+};
+
 // Makes the widget's rows equal to the items, keeping the rows both ends have in common.
 void syncRows(QListWidget* widget, const std::vector<std::string>& items);
 // Selects one row, or none for -1.
@@ -23,7 +36,7 @@ class ListBoxBinding : public ControlBinding {
     void sync() override;
 
   private:
-    QListWidget* widget_;
+    PickList* widget_;
 };
 
 class FileListBinding : public ControlBinding {
@@ -35,7 +48,7 @@ class FileListBinding : public ControlBinding {
     void sync() override;
 
   private:
-    QListWidget* widget_;
+    PickList* widget_;
 };
 
 }  // namespace qtforms
