@@ -66,6 +66,13 @@ void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
 }
 
+void LabelWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        event->accept();
+    else
+        mousePressEvent(event);
+}
+
 LabelBinding::LabelBinding(forms::Label& model, Twips twips, QWidget* clientArea)
     : ControlBinding(model, twips, clientArea), widget_(new LabelWidget(clientArea)) {
     widget_->pressed = [this](QMouseEvent* e) {

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <memory>
 
 #include "common/qt/qt_desktop.h"
@@ -35,6 +36,18 @@ class BoardOnScreen : public BoardOnScreenBase {
     }
 
     QWidget* slotWidget(int slot) const { return desktop_->widgetFor(board_->Label1(slot)); }
+
+    // Through the window, as the window system delivers it; a double-click when the clicks
+    // come within the double-click interval.
+    void clickThroughTheWindow(int slot, Qt::MouseButton button, bool twice) {
+        QWidget* w = slotWidget(slot);
+        QWindow* window = w->window()->windowHandle();
+        const QPoint at = window->mapFromGlobal(w->mapToGlobal(w->rect().center()));
+        if (twice)
+            QTest::mouseDClick(window, button, {}, at);
+        else
+            QTest::mouseClick(window, button, {}, at);
+    }
 };
 
 TEST_F(BoardOnScreen, LeftPressPaintsTheWinnersLinesRedAndRightPressTakesThemBack) {
@@ -80,6 +93,23 @@ TEST_F(BoardOnScreen, ClicksRunThroughToTheChampionSlot) {
     EXPECT_EQ(paintedAt(123), kPaintedBlack);
     EXPECT_EQ(paintedAt(57), kPaintedRed);
     EXPECT_EQ(board_->Label1(32).caption(), "");
+}
+
+TEST_F(BoardOnScreen, ADoubleClickAdvancesOneMatchAndRightClicksEachWithdrawOne) {
+    clickThroughTheWindow(0, Qt::LeftButton, true);
+    EXPECT_TRUE(board_->marked(1));
+    EXPECT_FALSE(board_->marked(33)) << "the second press of a double-click is no MouseDown";
+
+    clickThroughTheWindow(1, Qt::LeftButton, false);
+    clickThroughTheWindow(1, Qt::LeftButton, false);
+    EXPECT_TRUE(board_->marked(2));
+    EXPECT_TRUE(board_->marked(33)) << "clicks apart advance a match each";
+
+    desktop_->beeps = 0;
+    clickThroughTheWindow(1, Qt::RightButton, true);
+    EXPECT_FALSE(board_->marked(33));
+    EXPECT_FALSE(board_->marked(2));
+    EXPECT_EQ(desktop_->beeps, 2);
 }
 
 TEST_F(BoardOnScreen, APressOnALineIsABackgroundClick) {

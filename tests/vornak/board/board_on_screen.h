@@ -15,6 +15,14 @@
 
 namespace vornak {
 
+// The Qt desktop, with the beeps counted.
+class CountingDesktop : public qtforms::QtDesktop {
+  public:
+    using QtDesktop::QtDesktop;
+    void beep() override { ++beeps; }
+    int beeps = 0;
+};
+
 // A board on real widgets, opened from a drawn order and shown once its first tick has
 // painted the wallpaper.
 class BoardOnScreenBase : public InTempDir {
@@ -23,7 +31,7 @@ class BoardOnScreenBase : public InTempDir {
         for (const char* n : names)
             drawn_.addItem(n);
         competition_.setText("Spring Cup");
-        desktop_ = std::make_unique<qtforms::QtDesktop>("Vornak");
+        desktop_ = std::make_unique<CountingDesktop>("Vornak");
         board_ = std::make_unique<Form2>(*desktop_, drawn_, competition_);
         board_->show();
         QWidget* top = desktop_->windowWidget(*board_);
@@ -46,7 +54,7 @@ class BoardOnScreenBase : public InTempDir {
 
     forms::ListBox drawn_{nullptr, forms::placedRow(forms::Kind::ListBox, "List3")};
     forms::TextBox competition_{nullptr, forms::placedRow(forms::Kind::TextBox, "Text2")};
-    std::unique_ptr<qtforms::QtDesktop> desktop_;
+    std::unique_ptr<CountingDesktop> desktop_;
     std::unique_ptr<Form2> board_;
 };
 
