@@ -10,18 +10,11 @@
 #include <memory>
 
 #include "common/qt/qt_desktop.h"
+#include "tests/support/counting_desktop.h"
 #include "tests/support/temp_dir.h"
 #include "vornak/board/form2.h"
 
 namespace vornak {
-
-// The Qt desktop, with the beeps counted.
-class CountingDesktop : public qtforms::QtDesktop {
-  public:
-    using QtDesktop::QtDesktop;
-    void beep() override { ++beeps; }
-    int beeps = 0;
-};
 
 // A board on real widgets, opened from a drawn order and shown once its first tick has
 // painted the wallpaper.
