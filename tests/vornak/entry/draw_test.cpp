@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <set>
+#include <vector>
 
 #include "common/random.h"
 #include "tests/vornak/entry/entry_fixture.h"
@@ -14,7 +16,58 @@ Names sorted(Names names) {
     return names;
 }
 
+// Hands out the numbers it was given, in turn; a reseed is only counted.
+class NumberSequence : public RandomSource {
+  public:
+    explicit NumberSequence(std::vector<double> numbers) : numbers_(std::move(numbers)) {}
+    double next() override {
+        EXPECT_LT(used, numbers_.size()) << "more numbers drawn than given";
+        EXPECT_GT(reseeds, 0) << "drawn before the reseed";
+        return used < numbers_.size() ? numbers_[used++] : 0.0;
+    }
+    void reseedFromClock() override { ++reseeds; }
+
+    std::size_t used = 0;
+    int reseeds = 0;
+
+  private:
+    std::vector<double> numbers_;
+};
+
 using Draw = EntryWindow;
+
+// Each pick takes entry k = the whole part of r × lc of what is left of the pool.
+TEST_F(Draw, TheOrderFollowsTheRandomNumbers) {
+    const double nearOne = std::nextafter(1.0, 0.0);
+    const double nearZero = 0x1.0p-53;
+    const struct {
+        const char* name;
+        std::vector<double> numbers;
+        Names order;
+    } cases[] = {
+        {"all zero keeps the order", {0, 0, 0, 0, 0, 0}, {"n1", "n2", "n3", "n4", "n5", "n6"}},
+        {"all close to 0", std::vector<double>(6, nearZero), {"n1", "n2", "n3", "n4", "n5", "n6"}},
+        {"all close to 1 reverses it",
+         std::vector<double>(6, nearOne),
+         {"n6", "n5", "n4", "n3", "n2", "n1"}},
+        {"mixed",
+         {nearOne, nearZero, 0.5, 0.74, nearOne, 0.9},
+         {"n6", "n1", "n4", "n5", "n3", "n2"}},
+        {"just below and at a step",
+         {0.5 - 0x1.0p-40, 0.61, 0.25, 0.5, 1.0 / 3.0, 0.2},
+         {"n3", "n5", "n2", "n4", "n1", "n6"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NumberSequence numbers(c.numbers);
+        const ProgramRandomStandIn standIn(numbers);
+        Form1& f = openWith(numbered(6));
+        f.Command6.click();
+        EXPECT_EQ(f.List3.items(), c.order);
+        EXPECT_EQ(numbers.used, 6u);
+        EXPECT_EQ(numbers.reseeds, 1);
+    }
+}
 
 TEST_F(Draw, DrawsEveryNameOnceAndChangesNothingElse) {
     for (int entries : {0, 1, 3, 32}) {
