@@ -14,11 +14,11 @@ bool cp932Holds(const QString& text) {
 }
 
 TakenInput takenInput(const QString& text) {
-    if (cp932Holds(text))
+    if (!text.contains(u'"') && cp932Holds(text))
         return {text, false};
     TakenInput taken;
     for (char32_t c : text.toUcs4()) {
-        const char32_t held = cp932::heldAs(c);
+        const char32_t held = c == U'"' ? 0 : cp932::heldAs(c);
         if (held == 0)
             taken.dropped = true;
         else
@@ -67,7 +67,7 @@ QString Cp932PlainTextEdit::take(const QString& text) {
 }
 
 void Cp932PlainTextEdit::keyPressEvent(QKeyEvent* event) {
-    if (event->text().isEmpty() || cp932Holds(event->text())) {
+    if (takenInput(event->text()).text == event->text()) {
         QPlainTextEdit::keyPressEvent(event);
         return;
     }
@@ -83,7 +83,7 @@ void Cp932PlainTextEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void Cp932PlainTextEdit::inputMethodEvent(QInputMethodEvent* event) {
-    if (cp932Holds(event->commitString())) {
+    if (takenInput(event->commitString()).text == event->commitString()) {
         QPlainTextEdit::inputMethodEvent(event);
         return;
     }

@@ -11,7 +11,8 @@ namespace qtforms {
 bool cp932Holds(const QString& text);
 
 // What a box takes of text the person types, composes, pastes or drops: each character as
-// code page 932 reads it back (cp932::heldAs), without those it cannot hold at all.
+// code page 932 reads it back (cp932::heldAs), without those it cannot hold at all and
+// without double quotes, which would end the text in a record file.
 struct TakenInput {
     QString text;
     bool dropped = false;  // some characters were left out

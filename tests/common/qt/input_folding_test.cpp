@@ -28,7 +28,8 @@ struct Entry {
 };
 
 // Japanese input methods on Linux type a neighbour of some code page 932 characters; a box
-// keeps the character code page 932 reads back. What it cannot hold at all is left out.
+// keeps the character code page 932 reads back. What it cannot hold at all is left out, and
+// so is a double quote, which would end the text in a record file.
 const Entry kEntries[] = {
     {"typed wave dash", How::Typed, "〜", "～", 0},
     {"typed minus sign", How::Typed, "−", "－", 0},
@@ -40,6 +41,9 @@ const Entry kEntries[] = {
     {"pasted with an emoji and a wave dash", How::Pasted, "x😀y〜", "xy～", 1},
     {"typed emoji", How::Typed, "😀", "", 1},
     {"composed of nothing it can hold", How::Composed, "😀𠮷", "", 1},
+    {"typed double quote", How::Typed, "\"", "", 1},
+    {"composed with double quotes", How::Composed, "a\"b\"c", "abc", 1},
+    {"pasted with double quotes and a wave dash", How::Pasted, "\"10時〜\"", "10時～", 1},
 };
 
 void enter(QWidget* w, How how, const QString& text) {
@@ -111,6 +115,30 @@ TEST_F(InputFolding, TextBoxesKeepWhatCodePage932ReadsBack) {
             }
         }
     }
+}
+
+// Quotes the program or a file put in a box stay, and the box stays editable.
+TEST_F(InputFolding, QuotesFromTheProgramStay) {
+    for (TextBox* box : {&form->Text1, &form->Text2}) {
+        SCOPED_TRACE(box->name());
+        desktop->beeps = 0;
+        box->setText("say \"hi\"");
+        QWidget* w = widget(*box);
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_End, Qt::ControlModifier);
+        enter(w, How::Typed, "!\"");
+        EXPECT_EQ(box->text(), "say \"hi\"!");
+        EXPECT_EQ(shown(w), "say \"hi\"!");
+        EXPECT_EQ(desktop->beeps, 1);
+    }
+    atNextBox([&](QWidget* w) {
+        auto* edit = w->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        edit->end(false);
+        enter(edit, How::Typed, "\"x");
+        qobject_cast<QDialog*>(w)->accept();
+    });
+    EXPECT_EQ(desktop->inputBox("名前", "t", "\"a\""), "\"a\"x");
 }
 
 TEST_F(InputFolding, TheInputBoxKeepsWhatCodePage932ReadsBack) {
