@@ -70,9 +70,32 @@ ListBoxBinding::ListBoxBinding(forms::ListBox& model, Twips twips, QWidget* clie
     });
 }
 
+void ListBoxBinding::syncItems(const forms::ListBox& m) {
+    const forms::ListBox::ItemsEdit& edit = m.lastItemsEdit();
+    const bool sawTheOneBefore = seenRevision_ && *seenRevision_ + 1 == m.itemsRevision() &&
+                                 widget_->count() == m.count() - edit.inserted + edit.removed;
+    if (seenRevision_ == m.itemsRevision()) {
+        return;
+    } else if (!sawTheOneBefore) {
+        syncRows(widget_, m.items());
+    } else {
+        if (edit.removed == widget_->count())
+            widget_->clear();
+        else if (edit.removed > 0)
+            widget_->model()->removeRows(edit.at, edit.removed);
+        QStringList added;
+        added.reserve(edit.inserted);
+        for (int i = edit.at; i < edit.at + edit.inserted; ++i)
+            added << qText(m.items()[static_cast<std::size_t>(i)]);
+        if (!added.isEmpty())
+            widget_->insertItems(edit.at, added);
+    }
+    seenRevision_ = m.itemsRevision();
+}
+
 void ListBoxBinding::sync() {
     const auto& m = *as<forms::ListBox>();
-    syncRows(widget_, m.items());
+    syncItems(m);
     syncCurrentRow(widget_, m.listIndex());
     syncLook(widget_, m);
     syncFont(widget_);

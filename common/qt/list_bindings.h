@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QListWidget>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,7 +38,12 @@ class ListBoxBinding : public ControlBinding {
     void sync() override;
 
   private:
+    // Repeats the model's last edit of its items when the widget saw the one before it;
+    // otherwise makes every row equal again.
+    void syncItems(const forms::ListBox& m);
+
     PickList* widget_;
+    std::optional<std::uint64_t> seenRevision_;
 };
 
 class FileListBinding : public ControlBinding {
