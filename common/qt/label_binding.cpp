@@ -95,7 +95,7 @@ void LabelBinding::sync() {
     auto& m = *as<forms::Label>();
     const forms::ControlSpec& d = m.design();
     syncFont(widget_);
-    widget_->setLook({.text = qText(m.caption()),
+    widget_->setLook({.text = shownText(m.caption()),
                       .fore = qColour(m.foreColour()),
                       .back = qColour(m.backColour()),
                       .transparent = d.transparent,

@@ -37,7 +37,7 @@ void syncRows(QListWidget* widget, const std::vector<std::string>& items) {
     const int rows = widget->count();
     const int wanted = static_cast<int>(items.size());
     auto same = [&](int row, int item) {
-        return widget->item(row)->text() == qText(items[static_cast<std::size_t>(item)]);
+        return widget->item(row)->text() == shownText(items[static_cast<std::size_t>(item)]);
     };
     int head = 0;
     while (head < rows && head < wanted && same(head, head))
@@ -48,7 +48,7 @@ void syncRows(QListWidget* widget, const std::vector<std::string>& items) {
     for (int row = rows - tail - 1; row >= head; --row)
         delete widget->takeItem(row);
     for (int item = head; item < wanted - tail; ++item)
-        widget->insertItem(item, qText(items[static_cast<std::size_t>(item)]));
+        widget->insertItem(item, shownText(items[static_cast<std::size_t>(item)]));
 }
 
 void syncCurrentRow(QListWidget* widget, int row) {
@@ -86,7 +86,7 @@ void ListBoxBinding::syncItems(const forms::ListBox& m) {
         QStringList added;
         added.reserve(edit.inserted);
         for (int i = edit.at; i < edit.at + edit.inserted; ++i)
-            added << qText(m.items()[static_cast<std::size_t>(i)]);
+            added << shownText(m.items()[static_cast<std::size_t>(i)]);
         if (!added.isEmpty())
             widget_->insertItems(edit.at, added);
     }

@@ -236,3 +236,32 @@ TEST_F(ProgramChange, ListRowsFollowEveryChange) {
             << "step " << step;
     }
 }
+
+// However long a text, a list row, a label and the title bar show its first characters, so
+// that measuring and painting it stays bounded; the model keeps the whole text.
+TEST_F(ProgramChange, LongTextsShowTheirStartAndTheModelKeepsThemWhole) {
+    const int shown = qtforms::kShownCharacters;
+    std::string exact;
+    for (int i = 0; i < shown; ++i)
+        exact += "選";
+    const std::string huge = exact + std::string(10u << 20, 'x');
+    const QString start = QString::fromStdString(exact);
+    const QString cut = start + QChar(0x2026);
+
+    form->List1.addItem(exact);
+    form->List1.addItem(huge);
+    form->Label1.setCaption(huge);
+    form->setCaption(huge);
+    EXPECT_EQ(rows(widgetAs<QListWidget>(form->List1)), QStringList({start, cut}));
+    EXPECT_EQ(form->List1.item(1), huge);
+    EXPECT_EQ(widgetAs<LabelWidget>(form->Label1)->look().text, cut);
+    EXPECT_EQ(form->Label1.caption(), huge);
+    EXPECT_EQ(top()->windowTitle(), cut);
+
+    // Rows are still told apart by the whole text.
+    ASSERT_TRUE(form->List1.insertItem(exact + "y", 1));
+    EXPECT_EQ(rows(widgetAs<QListWidget>(form->List1)), QStringList({start, cut, cut}));
+    ASSERT_TRUE(form->List1.removeItem(2));
+    EXPECT_EQ(rows(widgetAs<QListWidget>(form->List1)), QStringList({start, cut}));
+    EXPECT_EQ(form->List1.item(1), exact + "y");
+}
