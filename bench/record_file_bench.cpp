@@ -8,6 +8,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "bench/scratch_dir.h"
 #include "common/codepage.h"
 #include "common/record_file.h"
 #include "common/safe_file.h"
@@ -68,25 +69,6 @@ std::size_t readSheet(RecordReader& reader) {
     total += static_cast<std::size_t>(*reader.readInt32() + *reader.readInt32());
     return total;
 }
-
-class InScratchDir {
-  public:
-    InScratchDir() {
-        previous_ = std::filesystem::current_path();
-        std::string templ = (std::filesystem::temp_directory_path() / "bench-XXXXXX").string();
-        if (mkdtemp(templ.data()) == nullptr)
-            throw std::runtime_error("no scratch folder");
-        dir_ = templ;
-        std::filesystem::current_path(dir_);
-    }
-    ~InScratchDir() {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(dir_);
-    }
-
-  private:
-    std::filesystem::path previous_, dir_;
-};
 
 void RecordFileWriteRead(benchmark::State& state) {
     InScratchDir scratch;

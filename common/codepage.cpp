@@ -122,6 +122,20 @@ std::size_t decodeUtf8(std::string_view s, char32_t& cp) {
     return length;
 }
 
+// What input methods type, and the character code page 932 reads back at its byte pair.
+struct Neighbour {
+    char32_t typed, held;
+};
+constexpr Neighbour kNeighbours[] = {
+    {0x301C, 0xFF5E},  // 0x8160
+    {0x2212, 0xFF0D},  // 0x817C
+    {0x2016, 0x2225},  // 0x8161
+    {0x00A2, 0xFFE0},  // 0x8191
+    {0x00A3, 0xFFE1},  // 0x8192
+    {0x00AC, 0xFFE2},  // 0x81CA
+    {0x2014, 0x2015},  // 0x815C
+};
+
 bool isLeadByte(unsigned char b) {
     return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
@@ -199,6 +213,13 @@ bool canHold(char32_t codePoint) {
 // (U+00A5 as 0x5C, which reads back as a backslash), and those do not count.
 bool canHold(std::string_view utf8) {
     return decode(encode(utf8)) == utf8;
+}
+
+char32_t heldAs(char32_t codePoint) {
+    for (const Neighbour& n : kNeighbours)
+        if (n.typed == codePoint)
+            return n.held;
+    return canHold(codePoint) ? codePoint : 0;
 }
 
 }  // namespace cp932

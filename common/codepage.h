@@ -17,4 +17,10 @@ std::string encode(std::string_view utf8);
 bool canHold(char32_t codePoint);
 bool canHold(std::string_view utf8);
 
+// The character a box keeps for one that is typed or pasted: the character itself when code
+// page 932 holds it; for a character that input methods type in place of one code page 932
+// holds (U+301C for U+FF5E at 0x8160, U+2212 for U+FF0D, ...), that one; 0 when code page
+// 932 cannot hold it at all.
+char32_t heldAs(char32_t codePoint);
+
 }  // namespace cp932

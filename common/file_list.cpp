@@ -9,6 +9,20 @@ char lowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// ASCII letters folded to lower case, then by code point (the order of the UTF-8 bytes);
+// names that differ only in case in the order of their exact bytes.
+bool listedBefore(const std::string& a, const std::string& b) {
+    const auto foldedLess = [](char x, char y) {
+        return static_cast<unsigned char>(lowerAscii(x)) <
+               static_cast<unsigned char>(lowerAscii(y));
+    };
+    if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), foldedLess))
+        return true;
+    if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), foldedLess))
+        return false;
+    return a < b;
+}
+
 }  // namespace
 
 void FileListPanel::refresh() {
@@ -23,7 +37,7 @@ void FileListPanel::refresh() {
         if (matches(pattern_, name))
             names_.push_back(std::move(name));
     }
-    std::sort(names_.begin(), names_.end());
+    std::sort(names_.begin(), names_.end(), listedBefore);
 }
 
 bool FileListPanel::matches(const std::string& pattern, const std::string& name) {

@@ -10,7 +10,8 @@ class FileListPanel {
     void setPattern(std::string pattern) { pattern_ = std::move(pattern); }
     const std::string& pattern() const { return pattern_; }
 
-    // Reads the working directory again: regular files only, in ascending name order.
+    // Reads the working directory again: regular files only, sorted with ASCII letters
+    // folded to one case, then by code point, names equal but for case by the exact name.
     void refresh();
 
     const std::vector<std::string>& names() const { return names_; }

@@ -2,6 +2,16 @@
 
 #include <chrono>
 
+namespace {
+
+RandomSource*& currentSource() {
+    static RandomSource generator;
+    static RandomSource* current = &generator;
+    return current;
+}
+
+}  // namespace
+
 double RandomSource::next() {
     return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
 }
@@ -13,6 +23,13 @@ void RandomSource::reseedFromClock() {
 }
 
 RandomSource& programRandom() {
-    static RandomSource random;
-    return random;
+    return *currentSource();
+}
+
+ProgramRandomStandIn::ProgramRandomStandIn(RandomSource& source) : previous_(currentSource()) {
+    currentSource() = &source;
+}
+
+ProgramRandomStandIn::~ProgramRandomStandIn() {
+    currentSource() = previous_;
 }

@@ -6,7 +6,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     qtforms::QtDesktop desktop("Vornak");
-    Form1 form(desktop);
+    vornak::Form1 form(desktop);
     form.show();
     return app.exec();
 }

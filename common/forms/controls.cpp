@@ -1,5 +1,7 @@
 #include "common/forms/controls.h"
 
+#include <iterator>
+
 namespace forms {
 
 void Label::setCaption(std::string caption) {
@@ -32,9 +34,24 @@ std::optional<std::string> ListBox::item(int index) const {
     return items_[static_cast<std::size_t>(index)];
 }
 
+void ListBox::edited(ItemsEdit edit) {
+    ++revision_;
+    lastEdit_ = edit;
+}
+
 void ListBox::addItem(std::string text) {
     beforeChange();
     items_.push_back(std::move(text));
+    edited({count() - 1, 0, 1});
+    changed();
+}
+
+void ListBox::addItems(std::vector<std::string> texts) {
+    beforeChange();
+    const int at = count();
+    items_.insert(items_.end(), std::make_move_iterator(texts.begin()),
+                  std::make_move_iterator(texts.end()));
+    edited({at, 0, count() - at});
     changed();
 }
 
@@ -45,6 +62,7 @@ bool ListBox::insertItem(std::string text, int index) {
     items_.insert(items_.begin() + index, std::move(text));
     if (listIndex_ >= index)
         ++listIndex_;
+    edited({index, 0, 1});
     changed();
     return true;
 }
@@ -58,12 +76,14 @@ bool ListBox::removeItem(int index) {
         listIndex_ = -1;
     else if (listIndex_ > index)
         --listIndex_;
+    edited({index, 1, 0});
     changed();
     return true;
 }
 
 void ListBox::clear() {
     beforeChange();
+    edited({0, count(), 0});
     items_.clear();
     listIndex_ = -1;
     changed();
@@ -84,6 +104,7 @@ bool ListBox::setListIndex(int index) {
 
 void ListBox::resetToDesign() {
     Control::resetToDesign();
+    edited({0, count(), 0});
     items_.clear();
     listIndex_ = -1;
 }

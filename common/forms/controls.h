@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,6 +66,8 @@ class ListBox : public Control {
     std::optional<std::string> item(int index) const;
 
     void addItem(std::string text);
+    // Appends every text, as one change.
+    void addItems(std::vector<std::string> texts);
     // Positions 0..count; any other is a failure and changes nothing.
     // Inserting at or before the selected entry keeps the selection on that entry.
     [[nodiscard]] bool insertItem(std::string text, int index);
@@ -79,9 +82,22 @@ class ListBox : public Control {
 
     std::function<void()> Click;
 
+    // For the binding: the last change of the items took `removed` items at `at` and put
+    // `inserted` there. The revision counts the changes, so that a listener that saw the one
+    // before can repeat just this one.
+    struct ItemsEdit {
+        int at = 0, removed = 0, inserted = 0;
+    };
+    std::uint64_t itemsRevision() const { return revision_; }
+    const ItemsEdit& lastItemsEdit() const { return lastEdit_; }
+
   private:
+    void edited(ItemsEdit edit);
+
     std::vector<std::string> items_;
     int listIndex_ = -1;
+    std::uint64_t revision_ = 0;
+    ItemsEdit lastEdit_;
 };
 
 class FileList : public Control {

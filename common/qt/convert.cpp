@@ -9,6 +9,17 @@ QColor qColour(BasicColour colour) {
     return QColor(redOf(c), greenOf(c), blueOf(c));
 }
 
+QString shownText(const std::string& utf8) {
+    int characters = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80)
+            continue;  // inside a character
+        if (characters++ == kShownCharacters)
+            return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(i)) + QChar(0x2026);
+    }
+    return qText(utf8);
+}
+
 QString fromCrLf(const std::string& text) {
     QString s = qText(text);
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

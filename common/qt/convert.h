@@ -19,6 +19,12 @@ inline std::string utf8(const QString& text) {
     return text.toStdString();
 }
 
+// What a list row, a label or a title bar shows of a text: the first kShownCharacters
+// characters, and an ellipsis when there are more, so that measuring and painting take a
+// bounded time however long the text is.
+inline constexpr int kShownCharacters = 1000;
+QString shownText(const std::string& utf8);
+
 // Multi-line models keep CR LF between lines; widgets keep "\n".
 QString fromCrLf(const std::string& text);
 std::string toCrLf(const QString& text);

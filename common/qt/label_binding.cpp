@@ -66,6 +66,13 @@ void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
 }
 
+void LabelWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        event->accept();
+    else
+        mousePressEvent(event);
+}
+
 LabelBinding::LabelBinding(forms::Label& model, Twips twips, QWidget* clientArea)
     : ControlBinding(model, twips, clientArea), widget_(new LabelWidget(clientArea)) {
     widget_->pressed = [this](QMouseEvent* e) {
@@ -88,7 +95,7 @@ void LabelBinding::sync() {
     auto& m = *as<forms::Label>();
     const forms::ControlSpec& d = m.design();
     syncFont(widget_);
-    widget_->setLook({.text = qText(m.caption()),
+    widget_->setLook({.text = shownText(m.caption()),
                       .fore = qColour(m.foreColour()),
                       .back = qColour(m.backColour()),
                       .transparent = d.transparent,

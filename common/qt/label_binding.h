@@ -37,6 +37,8 @@ class LabelWidget : public QWidget {
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The second press of a left double-click is no press; of any other button it is.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
     Look look_;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QListWidget>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,19 @@
 #include "common/qt/control_binding.h"
 
 namespace qtforms {
+
+// A single-choice list whose person can move the selection but never take it away: a click
+// below the rows, a Ctrl+click or Ctrl+Space on the selected row leave it where it is.
+class PickList : public QListWidget {
+  public:
+    explicit PickList(QWidget* parent);
+    // The row shown selected, -1 for none.
+    int selectedRow() const;
+
+  protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
+};
 
 // Makes the widget's rows equal to the items, keeping the rows both ends have in common.
 void syncRows(QListWidget* widget, const std::vector<std::string>& items);
@@ -23,7 +38,12 @@ class ListBoxBinding : public ControlBinding {
     void sync() override;
 
   private:
-    QListWidget* widget_;
+    // Repeats the model's last edit of its items when the widget saw the one before it;
+    // otherwise makes every row equal again.
+    void syncItems(const forms::ListBox& m);
+
+    PickList* widget_;
+    std::optional<std::uint64_t> seenRevision_;
 };
 
 class FileListBinding : public ControlBinding {
@@ -35,7 +55,7 @@ class FileListBinding : public ControlBinding {
     void sync() override;
 
   private:
-    QListWidget* widget_;
+    PickList* widget_;
 };
 
 }  // namespace qtforms

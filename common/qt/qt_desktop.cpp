@@ -68,6 +68,7 @@ std::string QtDesktop::inputBox(const std::string& prompt, const std::string& ti
     if (auto* edit = dialog.findChild<QLineEdit*>()) {
         auto* validator = new Cp932Validator(edit);
         validator->setBaseline(edit->text());
+        validator->refused = [this] { beep(); };
         edit->setValidator(validator);
     }
     if (dialog.exec() != QDialog::Accepted)

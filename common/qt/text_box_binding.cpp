@@ -6,6 +6,7 @@
 #include <QTextDocument>
 #include <QTextOption>
 
+#include "common/forms/window.h"
 #include "common/qt/convert.h"
 
 namespace qtforms {
@@ -19,12 +20,14 @@ TextBoxBinding::TextBoxBinding(forms::TextBox& model, Twips twips, QWidget* clie
         QTextOption option = multi_->document()->defaultTextOption();
         option.setAlignment(align);
         multi_->document()->setDefaultTextOption(option);
+        multi_->refused = [this] { beep(); };
         connect(multi_, &QPlainTextEdit::textChanged, this, [this] { edited(); });
         w = multi_;
     } else {
         line_ = new QLineEdit(clientArea);
         line_->setAlignment(align | Qt::AlignVCenter);
         validator_ = new Cp932Validator(line_);
+        validator_->refused = [this] { beep(); };
         line_->setValidator(validator_);
         connect(line_, &QLineEdit::textEdited, this, [this] { edited(); });
         w = line_;
@@ -43,17 +46,21 @@ void TextBoxBinding::edited() {
     if (!box)
         return;
     if (line_) {
-        validator_->setBaseline(line_->text());
         box->setText(utf8(line_->text()));
     } else {
         box->setText(toCrLf(multi_->toPlainText()));
     }
 }
 
+void TextBoxBinding::beep() {
+    auto* box = as<forms::TextBox>();
+    if (box && box->parentWindow())
+        box->parentWindow()->desktop().beep();
+}
+
+// Each character the box keeps is a KeyPress.
 void TextBoxBinding::typed(const QString& text) {
-    if (text.isEmpty() || !cp932Holds(text))
-        return;
-    for (char32_t c : text.toUcs4()) {
+    for (char32_t c : takenInput(text).text.toUcs4()) {
         if (c == 0x7F)
             continue;  // the Delete key
         auto* box = as<forms::TextBox>();

@@ -8,8 +8,9 @@
 
 namespace qtforms {
 
-// A QLineEdit, or a Cp932PlainTextEdit for a multi-line box. Both refuse text that code page
-// 932 cannot hold; input methods stay on.
+// A QLineEdit, or a Cp932PlainTextEdit for a multi-line box. Both take only what
+// takenInput keeps of the person's entries, and beep when they leave something out; input
+// methods stay on.
 class TextBoxBinding : public ControlBinding {
   public:
     TextBoxBinding(forms::TextBox& model, Twips twips, QWidget* clientArea);
@@ -21,6 +22,7 @@ class TextBoxBinding : public ControlBinding {
 
   private:
     void typed(const QString& text);
+    void beep();
     void edited();
 
     QLineEdit* line_ = nullptr;

@@ -129,7 +129,7 @@ ControlBinding* WindowBinding::bindingFor(const forms::Control& control) const {
 void WindowBinding::sync() {
     auto& w = *as<forms::Window>();
     // Qt would put the program's name into an empty title bar.
-    const QString title = w.caption().empty() ? QStringLiteral(" ") : qText(w.caption());
+    const QString title = w.caption().empty() ? QStringLiteral(" ") : shownText(w.caption());
     if (top_->windowTitle() != title)
         top_->setWindowTitle(title);
     if (top_->isEnabled() != w.enabled())

@@ -90,6 +90,34 @@ TEST(Codepage, HoldsOnlyWhatReadsBackUnchanged) {
     EXPECT_FALSE(cp932::canHold("\xff"));
 }
 
+// A character of the Basic Multilingual Plane from U+0800 up, in UTF-8.
+std::string utf8Of(char32_t c) {
+    return {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (c & 0x3F))};
+}
+
+// A character input methods type for a code page 932 character is kept as the one its bytes
+// read back as; others stay themselves or, when code page 932 cannot hold them, go.
+TEST(Codepage, TypedNeighboursAreKeptAsWhatTheirBytesReadBackAs) {
+    const struct {
+        char32_t typed;
+        const char* bytes;
+    } neighbours[] = {
+        {0x301C, "\x81\x60"}, {0x2212, "\x81\x7c"}, {0x2016, "\x81\x61"}, {0x00A2, "\x81\x91"},
+        {0x00A3, "\x81\x92"}, {0x00AC, "\x81\xca"}, {0x2014, "\x81\x5c"},
+    };
+    for (const auto& n : neighbours) {
+        SCOPED_TRACE(static_cast<unsigned>(n.typed));
+        const char32_t held = cp932::heldAs(n.typed);
+        EXPECT_EQ(utf8Of(held), cp932::decode(n.bytes));
+        EXPECT_EQ(cp932::encode(utf8Of(held)), n.bytes);
+        EXPECT_EQ(cp932::heldAs(held), held);
+    }
+    EXPECT_EQ(cp932::heldAs(U'a'), U'a');
+    EXPECT_EQ(cp932::heldAs(0x1F600), 0u);
+    EXPECT_EQ(cp932::heldAs(0x00A5), 0u);
+}
+
 TEST(Codepage, LongTextWithBadBytesKeepsEveryGoodCharacter) {
     std::string bytes, expected;
     for (int i = 0; i < 5000; ++i) {

@@ -54,13 +54,35 @@ TEST_F(FileListTest, ListsMatchingRegularFilesInOrder) {
     FileListPanel list;
     list.setPattern("%*.txt");
     list.refresh();
-    EXPECT_EQ(list.names(), (std::vector<std::string>{"%.txt", "%B.TXT", "%a.txt", "%b.txt"}));
+    EXPECT_EQ(list.names(), (std::vector<std::string>{"%.txt", "%a.txt", "%B.TXT", "%b.txt"}));
 
     std::filesystem::remove("%a.txt");
     writeBytes("%d.txt", "x");
     EXPECT_EQ(list.names().size(), 4u) << "only a refresh reads the folder";
     list.refresh();
     EXPECT_EQ(list.names(), (std::vector<std::string>{"%.txt", "%B.TXT", "%b.txt", "%d.txt"}));
+}
+
+// ASCII letters folded to one case, then by code point; names equal but for case by the
+// exact name.
+TEST_F(FileListTest, NamesAreInTheOrderPeopleExpect) {
+    const std::vector<std::vector<std::string>> orders = {
+        {"%A.txt", "%b.txt", "%C.TXT"},
+        {"%aa.txt", "%AB.txt", "%Ab.txt", "%ab.txt", "%ac.txt"},
+        {"%_x.txt", "%a.txt", "%z.txt", "%~.txt"},
+        {"%Z.txt", "%\xc3\xa9.txt", "%\xe6\x97\xa5.txt", "%\xef\xbd\x9a.txt"},
+    };
+    for (const std::vector<std::string>& order : orders) {
+        SCOPED_TRACE(order.front());
+        for (auto it = order.rbegin(); it != order.rend(); ++it)
+            writeBytes(*it, "x");
+        FileListPanel list;
+        list.setPattern("%*.txt");
+        list.refresh();
+        EXPECT_EQ(list.names(), order);
+        for (const std::string& name : order)
+            std::filesystem::remove(name);
+    }
 }
 
 TEST_F(FileListTest, EmptyWhenNothingMatches) {

@@ -44,6 +44,14 @@ TEST(Random, OneProgramGenerator) {
     programRandom().seed(9);
     RandomSource same(9);
     EXPECT_EQ(programRandom().next(), same.next());
+
+    RandomSource other(3);
+    {
+        const ProgramRandomStandIn standIn(other);
+        EXPECT_EQ(&programRandom(), &other);
+    }
+    EXPECT_NE(&programRandom(), &other);
+    EXPECT_EQ(programRandom().next(), same.next()) << "the program's generator goes on";
 }
 
 }  // namespace

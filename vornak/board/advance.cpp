@@ -1,5 +1,7 @@
 #include "vornak/board/form2.h"
 
+namespace vornak {
+
 void Form2::Label1_MouseDown(int index, int button, int /*shift*/, int /*x*/, int /*y*/) {
     if (mflg == -1) {
         PlaceRenameBox(index);
@@ -58,3 +60,5 @@ void Form2::WithdrawSlot(int slot) {
     }
     // 3: nothing on the path is marked.
 }
+
+}  // namespace vornak

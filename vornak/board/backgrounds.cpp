@@ -3,6 +3,8 @@
 #include "vornak/board/bracket_tree.h"
 #include "vornak/board/form2.h"
 
+namespace vornak {
+
 void Form2::SetBackground(BasicColour colour) {
     setBackColour(colour);
 }
@@ -34,3 +36,5 @@ void Form2::PaintWallpaper(WallpaperCall call) {
 void Form2::CloseBoard() {
     close();
 }
+
+}  // namespace vornak

@@ -5,6 +5,8 @@
 
 #include "vornak/board/bracket_tree.h"
 
+namespace vornak {
+
 using forms::Align;
 using forms::ControlSpec;
 using forms::Font;
@@ -153,3 +155,5 @@ std::span<const ControlSpec> boardLayout() {
     static const std::vector<ControlSpec> kLayout = build();
     return kLayout;
 }
+
+}  // namespace vornak

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+namespace vornak {
+
 namespace {
 
 constexpr std::string_view kPrefix = "%";
@@ -57,3 +59,5 @@ BracketContents readBracket(RecordReader& reader) {
     contents.title = reader.readText();
     return contents;
 }
+
+}  // namespace vornak

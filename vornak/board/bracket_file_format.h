@@ -8,6 +8,8 @@
 #include "common/record_file.h"
 #include "vornak/board/bracket_tree.h"
 
+namespace vornak {
+
 // A bracket file: one record of the mark text (one "0" or "1" per mark number), the 33 slot
 // captions and the title.
 struct BracketContents {
@@ -29,3 +31,5 @@ Record bracketRecord(const BracketContents& contents);
 
 // Items missing at the end count as no mark, empty captions and no title.
 BracketContents readBracket(RecordReader& reader);
+
+}  // namespace vornak

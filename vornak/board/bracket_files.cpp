@@ -6,6 +6,8 @@
 #include "vornak/board/bracket_file_format.h"
 #include "vornak/board/form2.h"
 
+namespace vornak {
+
 namespace {
 
 BracketContents contentsOf(Form2& board) {
@@ -106,3 +108,5 @@ void Form2::HideBoardPanels() {
     Command1.hide();
     dflg = 0;
 }
+
+}  // namespace vornak

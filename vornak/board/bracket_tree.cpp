@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 
-namespace bracket {
+namespace vornak::bracket {
 
 namespace {
 
@@ -180,4 +180,4 @@ bool isStubLine(int line) {
     return false;
 }
 
-}  // namespace bracket
+}  // namespace vornak::bracket

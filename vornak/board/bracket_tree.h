@@ -4,7 +4,7 @@
 
 // The fixed tree of the 32-slot board: which lines form which match, and the mark numbers
 // under which the stub lines are saved. Lines are numbered 1..123 as on the board.
-namespace bracket {
+namespace vornak::bracket {
 
 inline constexpr int kSlots = 32;         // entrant slots 0..31
 inline constexpr int kChampionSlot = 32;  // the champion slot
@@ -61,4 +61,4 @@ Segment lineSegment(int line);
 // True for the 62 stub lines (the lines that say whether a side is marked).
 bool isStubLine(int line);
 
-}  // namespace bracket
+}  // namespace vornak::bracket

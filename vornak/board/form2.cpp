@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace vornak {
+
 namespace {
 
 constexpr BasicColour kWhiteBackground = 0x00FFFFFE;
@@ -70,3 +72,5 @@ void Form2::setSide(bracket::Side side, BasicColour colour) {
     if (side.half != 0)
         Line(side.half).setColour(colour);
 }
+
+}  // namespace vornak

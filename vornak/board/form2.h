@@ -9,6 +9,8 @@
 #include "vornak/board/board_layout.h"
 #include "vornak/board/bracket_tree.h"
 
+namespace vornak {
+
 // The bracket board.
 class Form2 : public forms::Window {
     // Declared first so that they stack below the rename box, the file list and its button.
@@ -92,3 +94,5 @@ class Form2 : public forms::Window {
     const forms::ListBox& drawnOrder_;
     const forms::TextBox& competitionName_;
 };
+
+}  // namespace vornak

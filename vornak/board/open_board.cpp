@@ -3,6 +3,8 @@
 #include "vornak/board/bracket_file_format.h"
 #include "vornak/board/form2.h"
 
+namespace vornak {
+
 // Every step runs; nothing is reported.
 void Form2::OpenBoard() {
     // The controls are back at their design; the window-level variables start afresh too.
@@ -21,3 +23,5 @@ void Form2::OpenBoard() {
     // 5
     setCaption(title.caption());
 }
+
+}  // namespace vornak

@@ -1,6 +1,8 @@
 #include "common/blank_text.h"
 #include "vornak/board/form2.h"
 
+namespace vornak {
+
 void Form2::StartRename() {
     // 1
     mflg = -1;
@@ -44,3 +46,5 @@ void Form2::ChangeTitle() {
 void Form2::TitleChange() {
     setCaption(title.caption());
 }
+
+}  // namespace vornak

@@ -3,6 +3,8 @@
 #include "common/forms/desktop.h"
 #include "common/record_file.h"
 
+namespace vornak {
+
 std::vector<std::string> readTextItems(const std::string& fileName) {
     std::vector<std::string> texts;
     auto reader = RecordReader::open(fileName);
@@ -28,3 +30,5 @@ bool writeTextRecords(forms::Desktop& desktop, const std::string& fileName,
     desktop.messageBox(fileName + "を書き込めませんでした。", forms::Buttons::Ok);
     return false;
 }
+
+}  // namespace vornak

@@ -7,6 +7,8 @@ namespace forms {
 class Desktop;
 }
 
+namespace vornak {
+
 inline constexpr char kEntrantFile[] = "vornak.txt";
 inline constexpr char kCompetitionFile[] = "topt.txt";
 
@@ -17,3 +19,5 @@ std::vector<std::string> readTextItems(const std::string& fileName);
 // and the person is told.
 bool writeTextRecords(forms::Desktop& desktop, const std::string& fileName,
                       const std::vector<std::string>& texts);
+
+}  // namespace vornak

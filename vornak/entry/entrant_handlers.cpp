@@ -3,6 +3,8 @@
 #include "vornak/entry/entrant_files.h"
 #include "vornak/entry/form1.h"
 
+namespace vornak {
+
 namespace {
 constexpr int kMostEntrants = 32;
 }
@@ -92,3 +94,5 @@ void Form1::ClearEntrants() {
     // 2
     ShowCount();
 }
+
+}  // namespace vornak

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace vornak {
+
 using forms::Align;
 using forms::ControlSpec;
 using forms::Font;
@@ -101,3 +103,5 @@ std::span<const ControlSpec> entryLayout() {
     };
     return kLayout;
 }
+
+}  // namespace vornak

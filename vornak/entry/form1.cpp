@@ -3,6 +3,8 @@
 #include "common/record_file.h"
 #include "vornak/entry/entrant_files.h"
 
+namespace vornak {
+
 Form1::Form1(forms::Desktop& desktop) : forms::Window(desktop, layoutRow("Form1")) {
     Load = [this] { OpenEntryWindow(); };
     Command1.Click = [this] { RegisterEntrant(); };
@@ -46,3 +48,5 @@ void Form1::ExitProgram() {
     // 2
     desktop().end();
 }
+
+}  // namespace vornak

@@ -7,6 +7,8 @@
 #include "vornak/board/form2.h"
 #include "vornak/entry/entry_layout.h"
 
+namespace vornak {
+
 // The entry window: the entrants, the competition name and the draw.
 class Form1 : public forms::Window {
   public:
@@ -55,3 +57,5 @@ class Form1 : public forms::Window {
 
     std::unique_ptr<Form2> board_;
 };
+
+}  // namespace vornak

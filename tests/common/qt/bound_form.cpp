@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <array>
 #include <vector>
 
@@ -170,7 +171,7 @@ void Bound::SetUp() {
         for (int x = 10; x < 20; ++x)
             image.setPixelColor(x, y, kPictureRight);
     ASSERT_TRUE(image.save(QString::fromStdString(picture)));
-    desktop = std::make_unique<qtforms::QtDesktop>("Test");
+    desktop = std::make_unique<CountingDesktop>("Test");
 }
 
 void Bound::open(FormQ::Options options) {
@@ -194,6 +195,21 @@ QImage Bound::grabClient() const {
 QRect Bound::placeOf(const Control& c) const {
     const auto& t = desktop->twips();
     return t.rect(c.left(), c.top(), c.width(), c.height());
+}
+
+void atNextBox(std::function<void(QWidget*)> answer) {
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, answer, tries = 0]() mutable {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box && ++tries < 400)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (box)
+            answer(box);
+    });
+    poll->start();
 }
 
 void flushDeletes() {

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "common/forms/controls.h"
 #include "common/forms/window.h"
 #include "common/qt/qt_desktop.h"
+#include "tests/support/counting_desktop.h"
 #include "tests/support/temp_dir.h"
 
 // A window with one control of each kind; every event it raises is counted.
@@ -62,9 +64,12 @@ class Bound : public InTempDir {
     QRect placeOf(const forms::Control& c) const;
 
     std::string picture;
-    std::unique_ptr<qtforms::QtDesktop> desktop;
+    std::unique_ptr<CountingDesktop> desktop;
     std::unique_ptr<FormQ> form;
 };
+
+// Plays the person at the next modal box: waits for it to show, then hands it over.
+void atNextBox(std::function<void(QWidget*)> answer);
 
 // Deletes what deleteLater left.
 void flushDeletes();

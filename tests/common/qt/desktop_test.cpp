@@ -16,22 +16,6 @@ using namespace forms;
 
 namespace {
 
-// Plays the person at the next modal box: waits for it to show, then hands it over.
-void atNextBox(std::function<void(QWidget*)> answer) {
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, answer, tries = 0]() mutable {
-        QWidget* box = QApplication::activeModalWidget();
-        if (!box && ++tries < 400)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        if (box)
-            answer(box);
-    });
-    poll->start();
-}
-
 class DesktopBoxes : public Bound {
   protected:
     void SetUp() override {

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <random>
 
 #include "common/qt/button_binding.h"
 #include "common/qt/convert.h"
@@ -192,4 +193,75 @@ TEST_F(ProgramChange, LayoutFontsResolveToInstalledFaces) {
     EXPECT_TRUE(font.bold());
     EXPECT_EQ(QFontInfo(font).family(), "IPAPGothic");
     EXPECT_EQ(widget(form->Text1)->font().family(), QApplication::font().family());
+}
+
+// A long run of every kind of change the program makes to a list, names repeating: after
+// each one the widget shows the model's items and selection.
+TEST_F(ProgramChange, ListRowsFollowEveryChange) {
+    auto* list = widgetAs<QListWidget>(form->List1);
+    std::mt19937 pick(5);
+    auto below = [&](int n) { return static_cast<int>(pick() % static_cast<unsigned>(n)); };
+    for (int step = 0; step < 400; ++step) {
+        ListBox& m = form->List1;
+        const std::string name(1, static_cast<char>('a' + below(3)));
+        switch (below(7)) {
+            case 0:
+                m.addItem(name);
+                break;
+            case 1:
+                m.addItems({name, "x", name});
+                break;
+            case 2:
+                static_cast<void>(m.insertItem(name, below(m.count() + 1)));
+                break;
+            case 3:
+            case 4:
+                if (m.count() > 0)
+                    static_cast<void>(m.removeItem(below(m.count())));
+                break;
+            case 5:
+                static_cast<void>(m.setListIndex(below(m.count() + 1) - 1));
+                break;
+            default:
+                if (below(8) == 0)
+                    m.clear();
+                break;
+        }
+        QStringList want;
+        for (const std::string& item : m.items())
+            want << QString::fromStdString(item);
+        ASSERT_EQ(rows(list), want) << "step " << step;
+        const QList<QListWidgetItem*> selected = list->selectedItems();
+        ASSERT_EQ(selected.isEmpty() ? -1 : list->row(selected.front()), m.listIndex())
+            << "step " << step;
+    }
+}
+
+// However long a text, a list row, a label and the title bar show its first characters, so
+// that measuring and painting it stays bounded; the model keeps the whole text.
+TEST_F(ProgramChange, LongTextsShowTheirStartAndTheModelKeepsThemWhole) {
+    const int shown = qtforms::kShownCharacters;
+    std::string exact;
+    for (int i = 0; i < shown; ++i)
+        exact += "選";
+    const std::string huge = exact + std::string(10u << 20, 'x');
+    const QString start = QString::fromStdString(exact);
+    const QString cut = start + QChar(0x2026);
+
+    form->List1.addItem(exact);
+    form->List1.addItem(huge);
+    form->Label1.setCaption(huge);
+    form->setCaption(huge);
+    EXPECT_EQ(rows(widgetAs<QListWidget>(form->List1)), QStringList({start, cut}));
+    EXPECT_EQ(form->List1.item(1), huge);
+    EXPECT_EQ(widgetAs<LabelWidget>(form->Label1)->look().text, cut);
+    EXPECT_EQ(form->Label1.caption(), huge);
+    EXPECT_EQ(top()->windowTitle(), cut);
+
+    // Rows are still told apart by the whole text.
+    ASSERT_TRUE(form->List1.insertItem(exact + "y", 1));
+    EXPECT_EQ(rows(widgetAs<QListWidget>(form->List1)), QStringList({start, cut, cut}));
+    ASSERT_TRUE(form->List1.removeItem(2));
+    EXPECT_EQ(rows(widgetAs<QListWidget>(form->List1)), QStringList({start, cut}));
+    EXPECT_EQ(form->List1.item(1), exact + "y");
 }

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -55,6 +56,16 @@ class UserAction : public Bound {
         QApplication::sendEvent(w, &press);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
         QApplication::sendEvent(w, &release);
+    }
+    // What Qt delivers for a double-click: press, release, double-click, release.
+    void doubleClick(QWidget* w, Qt::MouseButton button, QPoint at) {
+        const QPoint global = w->mapToGlobal(at);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                  QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+            const bool down = type != QEvent::MouseButtonRelease;
+            QMouseEvent e(type, at, global, button, down ? button : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(w, &e);
+        }
     }
     void commit(QWidget* w, const QString& text) {
         QInputMethodEvent e;
@@ -160,6 +171,14 @@ TEST_F(UserAction, ReachesTheModelAndRaisesItsEventOnce) {
          [&] {
              EXPECT_EQ(form->mouseDowns.back(), (std::vector<int>{1, 2, 45, 60}));
          }},
+        {"left double-click on a label: its second press is no MouseDown",
+         [&] { doubleClick(label, Qt::LeftButton, QPoint(3, 4)); },
+         {{"Label1.MouseDown", 1}, {"Label1.Click", 1}},
+         nullptr},
+        {"right double-click on a label: two presses",
+         [&] { doubleClick(label, Qt::RightButton, QPoint(3, 4)); },
+         {{"Label1.MouseDown", 2}},
+         [&] { EXPECT_EQ(form->mouseDowns.back()[0], 2); }},
         {"middle button",
          [&] { QTest::mousePress(label, Qt::MiddleButton, {}, QPoint(1, 1)); },
          {{"Label1.MouseDown", 1}},

@@ -6,6 +6,8 @@
 
 #include "tests/vornak/board/board_fixture.h"
 
+namespace vornak {
+
 namespace {
 
 // One step of a script: a mouse button pressed on a slot, or (button 0) a rename of the slot.
@@ -260,3 +262,5 @@ TEST_F(BoardTest, AdvancingAndWithdrawingTheChampionSlotIsANoOp) {
     EXPECT_EQ(board.Label1(32).caption(), "N7");
     EXPECT_EQ(person.beeps, 0);
 }
+
+}  // namespace vornak

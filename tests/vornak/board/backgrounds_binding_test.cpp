@@ -11,6 +11,8 @@
 #include "tests/vornak/board/board_on_screen.h"
 #include "vornak/board/form2.h"
 
+namespace vornak {
+
 class WallpaperOnScreen : public BoardOnScreenBase {
   protected:
     void SetUp() override {
@@ -64,3 +66,5 @@ TEST_F(WallpaperOnScreen, TilesShowUnchangedOverWhiteAndCreamErasesThem) {
             for (int x = r.left(); x <= r.right(); ++x)
                 ASSERT_EQ(cream.pixel(x, y), qRgb(255, 255, 192)) << x << ", " << y;
 }
+
+}  // namespace vornak

@@ -8,6 +8,8 @@
 #include "common/random.h"
 #include "tests/vornak/board/board_fixture.h"
 
+namespace vornak {
+
 namespace {
 
 using Tile = std::pair<int, int>;
@@ -126,3 +128,5 @@ TEST_F(Backgrounds, ReturnClosesTheBoardWithoutAQuestion) {
     EXPECT_TRUE(person.boxes.empty());
     EXPECT_TRUE(listing().empty());
 }
+
+}  // namespace vornak

@@ -4,11 +4,14 @@
 #include <QImage>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <memory>
 
 #include "common/qt/qt_desktop.h"
 #include "tests/vornak/board/board_on_screen.h"
 #include "vornak/board/form2.h"
+
+namespace vornak {
 
 namespace {
 
@@ -33,6 +36,18 @@ class BoardOnScreen : public BoardOnScreenBase {
     }
 
     QWidget* slotWidget(int slot) const { return desktop_->widgetFor(board_->Label1(slot)); }
+
+    // Through the window, as the window system delivers it; a double-click when the clicks
+    // come within the double-click interval.
+    void clickThroughTheWindow(int slot, Qt::MouseButton button, bool twice) {
+        QWidget* w = slotWidget(slot);
+        QWindow* window = w->window()->windowHandle();
+        const QPoint at = window->mapFromGlobal(w->mapToGlobal(w->rect().center()));
+        if (twice)
+            QTest::mouseDClick(window, button, {}, at);
+        else
+            QTest::mouseClick(window, button, {}, at);
+    }
 };
 
 TEST_F(BoardOnScreen, LeftPressPaintsTheWinnersLinesRedAndRightPressTakesThemBack) {
@@ -80,6 +95,23 @@ TEST_F(BoardOnScreen, ClicksRunThroughToTheChampionSlot) {
     EXPECT_EQ(board_->Label1(32).caption(), "");
 }
 
+TEST_F(BoardOnScreen, ADoubleClickAdvancesOneMatchAndRightClicksEachWithdrawOne) {
+    clickThroughTheWindow(0, Qt::LeftButton, true);
+    EXPECT_TRUE(board_->marked(1));
+    EXPECT_FALSE(board_->marked(33)) << "the second press of a double-click is no MouseDown";
+
+    clickThroughTheWindow(1, Qt::LeftButton, false);
+    clickThroughTheWindow(1, Qt::LeftButton, false);
+    EXPECT_TRUE(board_->marked(2));
+    EXPECT_TRUE(board_->marked(33)) << "clicks apart advance a match each";
+
+    desktop_->beeps = 0;
+    clickThroughTheWindow(1, Qt::RightButton, true);
+    EXPECT_FALSE(board_->marked(33));
+    EXPECT_FALSE(board_->marked(2));
+    EXPECT_EQ(desktop_->beeps, 2);
+}
+
 TEST_F(BoardOnScreen, APressOnALineIsABackgroundClick) {
     board_->mnumember.click();
     ASSERT_TRUE(board_->Text1.visible());
@@ -103,3 +135,5 @@ TEST_F(BoardOnScreen, TitleSizesItselfAndTheWindowTakesItsCaption) {
     EXPECT_EQ(board_->title.left(), 5910);
     EXPECT_EQ(desktop_->windowWidget(*board_)->windowTitle(), "Spring Cup and Autumn Cup");
 }
+
+}  // namespace vornak

@@ -12,6 +12,8 @@
 #include "tests/support/temp_dir.h"
 #include "vornak/board/form2.h"
 
+namespace vornak {
+
 // "N0", "N1", ... as many as asked for.
 inline std::vector<std::string> numberedNames(int count) {
     std::vector<std::string> names;
@@ -72,3 +74,5 @@ class BoardTest : public InTempDir {
     forms::TextBox competition_{nullptr, forms::placedRow(forms::Kind::TextBox, "Text2")};
     std::unique_ptr<Form2> board_;
 };
+
+}  // namespace vornak

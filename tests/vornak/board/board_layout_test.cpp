@@ -6,6 +6,8 @@
 
 #include "tests/vornak/board/board_fixture.h"
 
+namespace vornak {
+
 namespace {
 
 int order(const Form2& board, const forms::Control& c) {
@@ -162,3 +164,5 @@ TEST_F(BoardLayout, MenuBarHoldsFiveMenusAndCommandsAllEnabled) {
         previous = order(board, item);
     }
 }
+
+}  // namespace vornak

@@ -10,8 +10,11 @@
 #include <memory>
 
 #include "common/qt/qt_desktop.h"
+#include "tests/support/counting_desktop.h"
 #include "tests/support/temp_dir.h"
 #include "vornak/board/form2.h"
+
+namespace vornak {
 
 // A board on real widgets, opened from a drawn order and shown once its first tick has
 // painted the wallpaper.
@@ -21,7 +24,7 @@ class BoardOnScreenBase : public InTempDir {
         for (const char* n : names)
             drawn_.addItem(n);
         competition_.setText("Spring Cup");
-        desktop_ = std::make_unique<qtforms::QtDesktop>("Vornak");
+        desktop_ = std::make_unique<CountingDesktop>("Vornak");
         board_ = std::make_unique<Form2>(*desktop_, drawn_, competition_);
         board_->show();
         QWidget* top = desktop_->windowWidget(*board_);
@@ -44,6 +47,8 @@ class BoardOnScreenBase : public InTempDir {
 
     forms::ListBox drawn_{nullptr, forms::placedRow(forms::Kind::ListBox, "List3")};
     forms::TextBox competition_{nullptr, forms::placedRow(forms::Kind::TextBox, "Text2")};
-    std::unique_ptr<qtforms::QtDesktop> desktop_;
+    std::unique_ptr<CountingDesktop> desktop_;
     std::unique_ptr<Form2> board_;
 };
+
+}  // namespace vornak

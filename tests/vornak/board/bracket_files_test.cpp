@@ -11,6 +11,8 @@
 
 #include "tests/vornak/board/board_fixture.h"
 
+namespace vornak {
+
 using forms::Answer;
 using forms::Buttons;
 
@@ -386,3 +388,5 @@ TEST_F(BracketFiles, DeleteListIsNotReadAgainButLoadListIs) {
     board.mnuload.click();
     EXPECT_EQ(board.File1.names(), std::vector<std::string>{"%New.txt"});
 }
+
+}  // namespace vornak

@@ -7,6 +7,8 @@
 #include "vornak/board/board_layout.h"
 #include "vornak/board/bracket_tree.h"
 
+namespace vornak {
+
 namespace bracket {
 std::ostream& operator<<(std::ostream& out, const Side& s) {
     return out << "Line" << s.stub << " / Line" << s.half;
@@ -230,3 +232,5 @@ TEST(BracketTree, SlotTopsLeaveTheWiderGapBetweenRowsSevenAndEight) {
         EXPECT_EQ(slotTop(s), tops[s % 16]) << s;
     EXPECT_EQ(slotTop(32), 720);
 }
+
+}  // namespace vornak

@@ -5,6 +5,8 @@
 
 #include "tests/vornak/board/board_fixture.h"
 
+namespace vornak {
+
 namespace {
 
 struct OpeningCase {
@@ -95,3 +97,5 @@ TEST_F(BoardTest, OpeningAgainStartsAfresh) {
     EXPECT_FALSE(board.Text1.visible());
     EXPECT_EQ(board.Text1.left(), 1800);
 }
+
+}  // namespace vornak

@@ -5,6 +5,8 @@
 
 #include "tests/vornak/board/board_fixture.h"
 
+namespace vornak {
+
 using Rename = BoardTest;
 
 TEST_F(Rename, MemberChangeClickAndEnterRenamesTheSlotAndEndsTheMode) {
@@ -161,3 +163,5 @@ TEST_F(Rename, AnyTitleCaptionChangeReachesTheWindowCaption) {
     board.title.setCaption("Set by a bracket file");
     EXPECT_EQ(board.caption(), "Set by a bracket file");
 }
+
+}  // namespace vornak

@@ -14,6 +14,8 @@
 #include "tests/support/temp_dir.h"
 #include "vornak/entry/form1.h"
 
+namespace vornak {
+
 namespace {
 
 QStringList texts(QWidget* widget) {
@@ -122,3 +124,5 @@ TEST_F(EntryOnScreen, BoardsAreReplacedCloseThemselvesAndEndWithTheProgram) {
 }
 
 }  // namespace
+
+}  // namespace vornak

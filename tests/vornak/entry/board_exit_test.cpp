@@ -2,6 +2,8 @@
 
 #include "tests/vornak/entry/entry_fixture.h"
 
+namespace vornak {
+
 namespace {
 
 using BoardAndExit = EntryWindow;
@@ -72,3 +74,5 @@ TEST_F(BoardAndExit, ExitWithoutABoardEnds) {
 }
 
 }  // namespace
+
+}  // namespace vornak

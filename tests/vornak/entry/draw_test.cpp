@@ -1,9 +1,13 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <set>
+#include <vector>
 
 #include "common/random.h"
 #include "tests/vornak/entry/entry_fixture.h"
+
+namespace vornak {
 
 namespace {
 
@@ -12,25 +16,81 @@ Names sorted(Names names) {
     return names;
 }
 
+// Hands out the numbers it was given, in turn; a reseed is only counted.
+class NumberSequence : public RandomSource {
+  public:
+    explicit NumberSequence(std::vector<double> numbers) : numbers_(std::move(numbers)) {}
+    double next() override {
+        EXPECT_LT(used, numbers_.size()) << "more numbers drawn than given";
+        EXPECT_GT(reseeds, 0) << "drawn before the reseed";
+        return used < numbers_.size() ? numbers_[used++] : 0.0;
+    }
+    void reseedFromClock() override { ++reseeds; }
+
+    std::size_t used = 0;
+    int reseeds = 0;
+
+  private:
+    std::vector<double> numbers_;
+};
+
 using Draw = EntryWindow;
 
-TEST_F(Draw, DrawsEveryNameOnceAndChangesNothingElse) {
-    for (int entries : {0, 1, 3, 32}) {
-        SCOPED_TRACE(entries);
-        const Names names = numbered(entries);
-        Form1& f = openWith(names);
-        f.List3.addItem("left over");  // a draw replaces the whole list
-        f.Command6.click();
+Names reversed(Names names) {
+    std::reverse(names.begin(), names.end());
+    return names;
+}
 
-        EXPECT_EQ(sorted(f.List3.items()), sorted(names));
+// Each pick takes entry k = the whole part of r × lc of what is left of the pool.
+TEST_F(Draw, TheOrderFollowsTheRandomNumbers) {
+    const double nearOne = std::nextafter(1.0, 0.0);
+    const double nearZero = 0x1.0p-53;
+    const struct {
+        const char* name;
+        int entries;
+        std::vector<double> numbers;
+        Names order;
+    } cases[] = {
+        {"all zero keeps the order", 6, {0, 0, 0, 0, 0, 0}, numbered(6)},
+        {"all close to 0", 6, std::vector<double>(6, nearZero), numbered(6)},
+        {"all close to 1 reverses it", 6, std::vector<double>(6, nearOne), reversed(numbered(6))},
+        {"mixed",
+         6,
+         {nearOne, nearZero, 0.5, 0.74, nearOne, 0.9},
+         {"n6", "n1", "n4", "n5", "n3", "n2"}},
+        {"just below and at a step",
+         6,
+         {0.5 - 0x1.0p-40, 0.61, 0.25, 0.5, 1.0 / 3.0, 0.2},
+         {"n3", "n5", "n2", "n4", "n1", "n6"}},
+        {"nine names",
+         9,
+         {0.9, 0.1, 0.55, 0.3, 0.99, 0.01, 0.7, 0.45, 0.2},
+         {"n9", "n1", "n5", "n3", "n8", "n2", "n7", "n4", "n6"}},
+        {"forty names, all close to 1", 40, std::vector<double>(40, nearOne),
+         reversed(numbered(40))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NumberSequence numbers(c.numbers);
+        const ProgramRandomStandIn standIn(numbers);
+        Form1& f = openWith(numbered(c.entries));
+        f.Command6.click();
+        EXPECT_EQ(f.List3.items(), c.order);
         EXPECT_TRUE(f.List2.items().empty());
-        EXPECT_EQ(f.lc, 0);
-        EXPECT_EQ(f.List1.items(), names);
-        EXPECT_EQ(f.Label2.caption(), std::to_string(entries));
-        EXPECT_EQ(readBytes("vornak.txt"), entrantBytes(names));
-        EXPECT_FALSE(exists("topt.txt"));
-        EXPECT_EQ(desktop.beeps, 0);
+        EXPECT_EQ(numbers.used, c.numbers.size());
+        EXPECT_EQ(numbers.reseeds, 1);
     }
+}
+
+// With more names in the file than entries, the names not drawn stay in the pool in order.
+TEST_F(Draw, NamesNotDrawnStayInThePoolInOrder) {
+    NumberSequence numbers({0.5, std::nextafter(1.0, 0.0), 0.0});
+    const ProgramRandomStandIn standIn(numbers);
+    Form1& f = openWith(numbered(3));
+    writeBytes("vornak.txt", entrantBytes(numbered(7)));
+    f.Command6.click();
+    EXPECT_EQ(f.List3.items(), (Names{"n2", "n3", "n1"}));
+    EXPECT_EQ(f.List2.items(), (Names{"n4", "n5", "n6", "n7"}));
 }
 
 // The same seed before every draw still gives different orders: each draw reseeds.
@@ -93,3 +153,5 @@ TEST_F(Draw, PicksPastTheEndOfThePoolAddNothing) {
 }
 
 }  // namespace
+
+}  // namespace vornak

@@ -8,6 +8,8 @@
 #include "tests/support/temp_dir.h"
 #include "vornak/entry/form1.h"
 
+namespace vornak {
+
 using Names = std::vector<std::string>;
 
 // An entry window opened in a fresh working directory on a scripted desktop.
@@ -58,3 +60,5 @@ class EntryWindow : public InTempDir {
     ScriptedDesktop desktop;
     std::unique_ptr<Form1> form;
 };
+
+}  // namespace vornak

@@ -5,6 +5,8 @@
 
 #include "tests/vornak/entry/entry_fixture.h"
 
+namespace vornak {
+
 namespace {
 
 const Names kABC = {"a", "b", "c"};
@@ -244,3 +246,5 @@ TEST_F(EditEntrants, UnwritableEntrantFileIsReportedByInsertAndDelete) {
 }
 
 }  // namespace
+
+}  // namespace vornak

@@ -1,5 +1,7 @@
 #include "tests/vornak/entry/entry_fixture.h"
 
+namespace vornak {
+
 namespace {
 
 using forms::Align;
@@ -114,3 +116,5 @@ TEST_F(Layout, WindowBannerAndLabelStyles) {
 }
 
 }  // namespace
+
+}  // namespace vornak

@@ -4,6 +4,8 @@
 
 #include "tests/vornak/entry/entry_fixture.h"
 
+namespace vornak {
+
 namespace {
 
 // 山田太郎, "Lee, Ann" and ｶﾀｶﾅ in code page 932, one quoted record each.
@@ -215,3 +217,5 @@ TEST_F(Register, ClearedNamesComeBackNextRun) {
 }
 
 }  // namespace
+
+}  // namespace vornak

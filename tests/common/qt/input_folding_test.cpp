@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputDialog>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <vector>
+
+#include "common/codepage.h"
+#include "tests/common/qt/bound_form.h"
+
+using namespace forms;
+
+namespace {
+
+enum class How { Typed, Composed, Pasted };
+
+struct Entry {
+    const char* name;
+    How how;
+    QString text;
+    QString kept;  // what the box shows and the model holds afterwards
+    int beeps;
+};
+
+// Japanese input methods on Linux type a neighbour of some code page 932 characters; a box
+// keeps the character code page 932 reads back. What it cannot hold at all is left out, and
+// so is a double quote, which would end the text in a record file.
+const Entry kEntries[] = {
+    {"typed wave dash", How::Typed, "〜", "～", 0},
+    {"typed minus sign", How::Typed, "−", "－", 0},
+    {"composed time with a wave dash", How::Composed, "10時〜", "10時～", 0},
+    {"pasted time with a wave dash", How::Pasted, "10時〜", "10時～", 0},
+    {"composed neighbours", How::Composed, "‖¢£¬—", "∥￠￡￢―", 0},
+    {"pasted neighbours", How::Pasted, "−¢£¬", "－￠￡￢", 0},
+    {"composed with an emoji and 𠮷", How::Composed, "a😀b𠮷c", "abc", 1},
+    {"pasted with an emoji and a wave dash", How::Pasted, "x😀y〜", "xy～", 1},
+    {"typed emoji", How::Typed, "😀", "", 1},
+    {"composed of nothing it can hold", How::Composed, "😀𠮷", "", 1},
+    {"typed double quote", How::Typed, "\"", "", 1},
+    {"composed with double quotes", How::Composed, "a\"b\"c", "abc", 1},
+    {"pasted with double quotes and a wave dash", How::Pasted, "\"10時〜\"", "10時～", 1},
+};
+
+void enter(QWidget* w, How how, const QString& text) {
+    switch (how) {
+        case How::Typed:
+            for (char32_t c : text.toUcs4()) {
+                const QString character = QString::fromUcs4(&c, 1);
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+                QApplication::sendEvent(w, &press);
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
+                QApplication::sendEvent(w, &release);
+            }
+            break;
+        case How::Composed: {
+            QInputMethodEvent e;
+            e.setCommitString(text);
+            QApplication::sendEvent(w, &e);
+            break;
+        }
+        case How::Pasted:
+            QApplication::clipboard()->setText(text);
+            if (auto* line = qobject_cast<QLineEdit*>(w))
+                line->paste();
+            else if (auto* multi = qobject_cast<QPlainTextEdit*>(w))
+                multi->paste();
+            break;
+    }
+}
+
+QString shown(QWidget* w) {
+    if (auto* line = qobject_cast<QLineEdit*>(w))
+        return line->text();
+    return qobject_cast<QPlainTextEdit*>(w)->toPlainText();
+}
+
+bool savedAsShown(const std::string& text) {
+    return cp932::decode(cp932::encode(text)) == text;
+}
+
+class InputFolding : public Bound {
+  protected:
+    void SetUp() override {
+        Bound::SetUp();
+        open();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(top()));
+    }
+};
+
+TEST_F(InputFolding, TextBoxesKeepWhatCodePage932ReadsBack) {
+    for (TextBox* box : {&form->Text1, &form->Text2}) {
+        for (const Entry& e : kEntries) {
+            SCOPED_TRACE(box->name() + ": " + e.name);
+            box->setText("");
+            form->keys.clear();
+            desktop->beeps = 0;
+            QWidget* w = widget(*box);
+            w->setFocus();
+            enter(w, e.how, e.text);
+            EXPECT_EQ(shown(w), e.kept);
+            EXPECT_EQ(QString::fromStdString(box->text()), e.kept);
+            EXPECT_TRUE(savedAsShown(box->text()));
+            EXPECT_EQ(desktop->beeps, e.beeps);
+            if (box == &form->Text1) {
+                std::vector<int> keys;
+                if (e.how != How::Pasted)
+                    for (char32_t c : e.kept.toUcs4())
+                        keys.push_back(static_cast<int>(c));
+                EXPECT_EQ(form->keys, keys) << "KeyPress gives the character kept";
+            }
+        }
+    }
+}
+
+// Quotes the program or a file put in a box stay, and the box stays editable.
+TEST_F(InputFolding, QuotesFromTheProgramStay) {
+    for (TextBox* box : {&form->Text1, &form->Text2}) {
+        SCOPED_TRACE(box->name());
+        desktop->beeps = 0;
+        box->setText("say \"hi\"");
+        QWidget* w = widget(*box);
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_End, Qt::ControlModifier);
+        enter(w, How::Typed, "!\"");
+        EXPECT_EQ(box->text(), "say \"hi\"!");
+        EXPECT_EQ(shown(w), "say \"hi\"!");
+        EXPECT_EQ(desktop->beeps, 1);
+    }
+    atNextBox([&](QWidget* w) {
+        auto* edit = w->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        edit->end(false);
+        enter(edit, How::Typed, "\"x");
+        qobject_cast<QDialog*>(w)->accept();
+    });
+    EXPECT_EQ(desktop->inputBox("名前", "t", "\"a\""), "\"a\"x");
+}
+
+TEST_F(InputFolding, TheInputBoxKeepsWhatCodePage932ReadsBack) {
+    for (const Entry& e : kEntries) {
+        SCOPED_TRACE(e.name);
+        desktop->beeps = 0;
+        QString inBox;
+        atNextBox([&](QWidget* w) {
+            auto* edit = w->findChild<QLineEdit*>();
+            ASSERT_NE(edit, nullptr);
+            enter(edit, e.how, e.text);
+            inBox = edit->text();
+            qobject_cast<QDialog*>(w)->accept();
+        });
+        const std::string answer = desktop->inputBox("名前", "t", "");
+        EXPECT_EQ(inBox, e.kept);
+        EXPECT_EQ(QString::fromStdString(answer), e.kept);
+        EXPECT_EQ(desktop->beeps, e.beeps);
+    }
+}
+
+}  // namespace
