@@ -16,12 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     putFile("%Fuzz.txt", std::string(reinterpret_cast<const char*>(data), size));
     AnsweringDesktop desktop;
     OpenedBoard opened(desktop, {"Mine"}, "");
-    Form2& board = opened.board;
+    vornak::Form2& board = opened.board;
     board.mnuload.click();
     check(board.File1.names().size() == 1);
     board.File1.clickName(0);
     check(desktop.boxes == 0 && !board.File1.visible());
-    for (int n = 1; n <= bracket::kLines; ++n)
+    for (int n = 1; n <= vornak::bracket::kLines; ++n)
         check(board.Line(n).colour() == kBlack || board.Line(n).colour() == kRed);
     return 0;
 }

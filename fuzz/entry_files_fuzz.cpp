@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     putFile("vornak.txt", bytes);
     putFile("topt.txt", bytes);
     AnsweringDesktop desktop;
-    Form1 form(desktop);
+    vornak::Form1 form(desktop);
     form.show();
     check(form.List2.items() == form.List1.items() && form.List3.items() == form.List1.items());
     check(form.Label2.caption() == std::to_string(form.List1.count()));

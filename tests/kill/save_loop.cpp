@@ -39,7 +39,7 @@ Saver bracketSaver(AnsweringDesktop& person) {
     for (int i = 0; i < 32; ++i)
         names.push_back(longName(i));
     static OpenedBoard opened(person, names, "Kill Cup");
-    static Form2& board = opened.board;
+    static vornak::Form2& board = opened.board;
     return [&person](int version) {
         if (version == 1)
             board.AdvanceSlot(0);
@@ -54,7 +54,7 @@ Saver bracketSaver(AnsweringDesktop& person) {
 }
 
 Saver entrantSaver(AnsweringDesktop& person) {
-    static Form1 form(person);
+    static vornak::Form1 form(person);
     form.show();
     form.Text2.setText("Kill Cup");
     auto registerName = [&person](const std::string& name) {

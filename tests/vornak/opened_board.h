@@ -16,7 +16,7 @@ struct OpenedBoard {
 
     forms::ListBox drawn{nullptr, forms::placedRow(forms::Kind::ListBox, "List3")};
     forms::TextBox competition{nullptr, forms::placedRow(forms::Kind::TextBox, "Text2")};
-    Form2 board;
+    vornak::Form2 board;
 
   private:
     static const forms::ListBox& fill(forms::ListBox& list, const std::vector<std::string>& names) {

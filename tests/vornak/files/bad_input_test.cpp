@@ -66,7 +66,7 @@ Texts boxTexts(const ScriptedDesktop& desktop) {
 
 Shown openEntryWindow(ScriptedDesktop& desktop, const Put& put, bool names) {
     put();
-    Form1 form(desktop);
+    vornak::Form1 form(desktop);
     form.show();
     EXPECT_TRUE(form.List2.items() == form.List1.items());
     EXPECT_TRUE(form.List3.items() == form.List1.items());
@@ -76,12 +76,12 @@ Shown openEntryWindow(ScriptedDesktop& desktop, const Put& put, bool names) {
 
 const std::string kBracketFile = "%Spring Cup.txt";
 
-Texts boardItems(Form2& board) {
+Texts boardItems(vornak::Form2& board) {
     std::string marks;
-    for (int k = 1; k <= bracket::kMarks; ++k)
-        marks += board.marked(bracket::markLines(k).stub) ? '1' : '0';
+    for (int k = 1; k <= vornak::bracket::kMarks; ++k)
+        marks += board.marked(vornak::bracket::markLines(k).stub) ? '1' : '0';
     Texts items{marks};
-    for (int i = 0; i <= bracket::kChampionSlot; ++i)
+    for (int i = 0; i <= vornak::bracket::kChampionSlot; ++i)
         items.push_back(board.Label1(i).caption());
     items.push_back(board.title.caption());
     return items;
@@ -91,7 +91,7 @@ Texts boardItems(Form2& board) {
 // in place (swapped, for what a list would not show) and clicked.
 Shown pickBracketFile(ScriptedDesktop& desktop, const Put& put, bool click = true) {
     OpenedBoard opened(desktop, {"Mine", "Yours"}, "Before");
-    Form2& board = opened.board;
+    vornak::Form2& board = opened.board;
     board.AdvanceSlot(1);
     std::ofstream(kBracketFile) << "\"\"\r\n";
     board.mnuload.click();

@@ -18,7 +18,7 @@ using NotAFile = InTempDir;
 TEST_F(NotAFile, EntryWindowOpensEmptyInsteadOfBlocking) {
     const auto openEmpty = [] {
         ScriptedDesktop desktop;
-        Form1 form(desktop);
+        vornak::Form1 form(desktop);
         form.show();
         EXPECT_TRUE(form.List1.items().empty());
         EXPECT_EQ(form.Text2.text().size(), 0u);
@@ -43,7 +43,7 @@ TEST_F(NotAFile, BracketFileSwappedForAFifoIsReportedAndLeavesTheBoard) {
     const auto pickFifo = [] {
         ScriptedDesktop desktop;
         OpenedBoard opened(desktop, {"Mine"}, "");
-        Form2& board = opened.board;
+        vornak::Form2& board = opened.board;
         board.mnuload.click();
         ASSERT_EQ(board.File1.names().size(), 1u);
         fs::remove("%Cup.txt");

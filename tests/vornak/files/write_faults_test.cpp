@@ -46,7 +46,7 @@ void PrintTo(const FileKind& kind, std::ostream* out) {
 
 void registerName(ScriptedDesktop& desktop, const std::string& competition, const std::string& name,
                   const Names& shown) {
-    Form1 form(desktop);
+    vornak::Form1 form(desktop);
     form.show();
     form.Text2.setText(competition);
     form.Text1.setText(name);
@@ -63,7 +63,7 @@ void saveBoard(ScriptedDesktop& desktop) {
     for (int i = 0; i < 32; ++i)
         names.push_back("Name " + std::to_string(i));
     OpenedBoard opened(desktop, names, "Cup");
-    Form2& board = opened.board;
+    vornak::Form2& board = opened.board;
     board.AdvanceSlot(0);
     desktop.queueAnswer(forms::Answer::Ok);  // 記録しますか
     board.mnusave.click();
