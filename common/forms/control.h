@@ -59,6 +59,8 @@ struct ControlSpec {
     bool enabled = true;
     bool maximised = false;  // windows
     bool checked = false;    // menu items
+    // What assistive technology calls the control; the caption when empty.
+    std::string accessibleName;
 };
 
 // A layout row of this kind and name at this place; every other field keeps its default.

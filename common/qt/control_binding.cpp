@@ -39,6 +39,22 @@ void ControlBinding::refresh() {
         return;
     const QSignalBlocker blocker(signalSource());
     sync();
+    if (QWidget* w = widget())
+        syncAccessibleName(w);
+}
+
+// The layout's name, else the caption. A control named apart from its caption (a slot, a
+// count) tells its caption as the description.
+void ControlBinding::syncAccessibleName(QWidget* widget) const {
+    const auto* captioned = dynamic_cast<const forms::Captioned*>(model_);
+    const std::string& given = model_->design().accessibleName;
+    const QString caption = captioned ? shownText(captioned->caption()) : QString();
+    const QString name = given.empty() ? caption : qText(given);
+    const QString description = given.empty() ? QString() : caption;
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
+    if (widget->accessibleDescription() != description)
+        widget->setAccessibleDescription(description);
 }
 
 QObject* ControlBinding::signalSource() const {

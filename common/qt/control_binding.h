@@ -48,6 +48,8 @@ class ControlBinding : public QObject {
     Twips twips_;
 
   private:
+    void syncAccessibleName(QWidget* widget) const;
+
     forms::Control* model_;
 };
 

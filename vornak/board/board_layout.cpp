@@ -14,6 +14,7 @@ using forms::Kind;
 
 namespace {
 
+constexpr int kSlotsPerSide = bracket::kSlots / 2;
 constexpr int kSlotWidth = 1575;
 constexpr int kSlotHeight = 375;
 constexpr int kLeftColumn = 240;
@@ -42,6 +43,7 @@ ControlSpec renameBox() {
     ControlSpec s = forms::placedRow(Kind::TextBox, "Text1", 1800, 240, 1575, 375);
     s.font = gothic(9.75);
     s.visible = false;
+    s.accessibleName = "メンバー変更";
     return s;
 }
 
@@ -56,6 +58,7 @@ ControlSpec deleteButton() {
 ControlSpec fileList() {
     ControlSpec s = forms::placedRow(Kind::FileList, "File1", 0, 0, 1815, 2610);
     s.visible = false;
+    s.accessibleName = "ファイル一覧";
     return s;
 }
 
@@ -63,6 +66,7 @@ ControlSpec wallpaper() {
     ControlSpec s = forms::placedRow(Kind::Picture, "Image1", 7080, 120, 1890, 1215);
     s.image = ":/vornak/wallpaper.bmp";
     s.visible = false;
+    s.accessibleName = "壁紙";
     return s;
 }
 
@@ -72,17 +76,26 @@ ControlSpec titleLabel() {
     s.border = true;
     s.align = Align::Centre;
     s.autoSize = true;
+    s.accessibleName = "タイトル";
     return s;
+}
+
+// "左 1" to "左 16" down the left column, "右 1" to "右 16" down the right, "優勝".
+std::string slotName(int index) {
+    if (index == bracket::kChampionSlot)
+        return "優勝";
+    return (index < kSlotsPerSide ? "左 " : "右 ") + std::to_string(index % kSlotsPerSide + 1);
 }
 
 ControlSpec slot(int index) {
     const bool champion = index == bracket::kChampionSlot;
-    const int left = champion ? 4860 : index < 16 ? kLeftColumn : kRightColumn;
+    const int left = champion ? 4860 : index < kSlotsPerSide ? kLeftColumn : kRightColumn;
     ControlSpec s = champion
                         ? forms::placedRow(Kind::Label, "Label1", left, slotTop(index), 2295, 360)
                         : forms::placedRow(Kind::Label, "Label1", left, slotTop(index), kSlotWidth,
                                            kSlotHeight);
     s.index = index;
+    s.accessibleName = slotName(index);
     s.font = gothic(champion ? 12.0 : 9.75);
     s.border = true;
     s.align = Align::Centre;
@@ -147,7 +160,7 @@ std::vector<ControlSpec> build() {
 int slotTop(int slot) {
     if (slot == bracket::kChampionSlot)
         return 720;
-    const int k = slot % 16;
+    const int k = slot % kSlotsPerSide;
     return k < 8 ? 240 + 480 * k : 4200 + 480 * (k - 8);
 }
 

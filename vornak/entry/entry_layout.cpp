@@ -61,6 +61,7 @@ ControlSpec picture() {
     ControlSpec s = control(Kind::Picture, "Image1", "", 1440, 120, 3870, 870,
                             kSystemWindowBackground, kSystemWindowText, systemFont());
     s.image = ":/vornak/banner.jpg";
+    s.accessibleName = "Vornak";
     return s;
 }
 
@@ -69,11 +70,17 @@ ControlSpec hidden(ControlSpec s) {
     return s;
 }
 
+ControlSpec named(ControlSpec s, const char* accessibleName) {
+    s.accessibleName = accessibleName;
+    return s;
+}
+
 ControlSpec countLabel() {
     ControlSpec s = control(Kind::Label, "Label2", "", 2160, 5040, 495, 375, kWhite,
                             kSystemWindowText, gothic(11.25));
     s.border = true;
     s.align = Align::Centre;
+    s.accessibleName = "登録者数";
     return s;
 }
 
@@ -84,9 +91,10 @@ std::span<const ControlSpec> entryLayout() {
         window(),
         picture(),
         heading("Label1", "大会名", 1080, 1140, 1455),
-        control(Kind::TextBox, "Text2", "", 2520, 1080, 3015, 375, 0x00C0FFFF, kSystemWindowText,
-                gothic(11.25)),
-        list("List1", 960, 1680, 3180, 0x00C0E0FF, gothic(9.75)),
+        named(control(Kind::TextBox, "Text2", "", 2520, 1080, 3015, 375, 0x00C0FFFF,
+                      kSystemWindowText, gothic(11.25)),
+              "大会名"),
+        named(list("List1", 960, 1680, 3180, 0x00C0E0FF, gothic(9.75)), "登録者"),
         button("Command1", "登録", 1680, 0x00C0C0FF),
         button("Command3", "削除", 2160, 0x00FFC0C0),
         button("Command5", "挿入", 2640, 0x0080C0FF),
@@ -94,10 +102,12 @@ std::span<const ControlSpec> entryLayout() {
         button("Command6", "抽選", 3600, 0x0080FFFF),
         button("Command4", "表作成", 4080, 0x00FF80FF),
         button("Command7", "終了", 4560, 0x00FF8080),
-        control(Kind::TextBox, "Text1", "", 3960, 1680, 1575, 375, 0x00C0C0FF, kSystemWindowText,
-                systemFont()),
-        list("List3", 3960, 2280, 3180, 0x0080FFFF, gothic(9.75)),
-        hidden(list("List2", 3960, 2280, 3300, kSystemWindowBackground, systemFont())),
+        named(control(Kind::TextBox, "Text1", "", 3960, 1680, 1575, 375, 0x00C0C0FF,
+                      kSystemWindowText, systemFont()),
+              "名前"),
+        named(list("List3", 3960, 2280, 3180, 0x0080FFFF, gothic(9.75)), "抽選順"),
+        named(hidden(list("List2", 3960, 2280, 3300, kSystemWindowBackground, systemFont())),
+              "登録者の控え"),
         heading("Label3", "登録者数", 960, 5125, 1215),
         countLabel(),
     };

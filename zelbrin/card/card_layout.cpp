@@ -12,6 +12,8 @@ namespace zelbrin {
 namespace {
 
 constexpr int kCaptionHeight = 375;
+constexpr const char* kSideA = "選手A";
+constexpr const char* kSideB = "選手B";
 
 ControlSpec label(int index, std::string text, int left, int top, int width, double size = 14.25,
                   Align align = Align::Left) {
@@ -20,13 +22,20 @@ ControlSpec label(int index, std::string text, int left, int top, int width, dou
     return s;
 }
 
-ControlSpec box(const char* name, int left, int top, int width, double size) {
-    return rows::textBox(name, -1, {left, top, width, 375}, size, Align::Centre, false);
+ControlSpec box(const char* name, const char* heading, int left, int top, int width, double size) {
+    return rows::textBox(name, -1, {left, top, width, 375}, size, Align::Centre, false, heading);
+}
+
+// No caption in the title bar, but a name for assistive technology.
+ControlSpec window() {
+    ControlSpec s = rows::window("Form3", "", 900, 645, 9735, 7860, 0x00808000, true);
+    s.accessibleName = "カード登録";
+    return s;
 }
 
 std::vector<ControlSpec> build() {
     std::vector<ControlSpec> t{
-        rows::window("Form3", "", 900, 645, 9735, 7860, 0x00808000, true),
+        window(),
         rows::panel("Shape5", 480, 120, 4095, 1575),
         rows::panel("Shape4", 5880, 600, 3855, 615),
         rows::panel("Shape1", 0, 1680, 12015, 6375),
@@ -44,19 +53,23 @@ std::vector<ControlSpec> build() {
              label(18, "試合名", 2160, 1680, 975),
              label(19, "王者", 4440, 1680, 615, 11.25, Align::Centre),
              label(21, "王者", 10920, 1680, 615, 11.25, Align::Centre),
-             box("hiduke", 1560, 240, 2175, 12),
-             box("dantai", 1560, 720, 2175, 12),
-             box("taikai", 1560, 1200, 2895, 9.75),
-             box("kaijo", 6720, 720, 2895, 12),
+             box("hiduke", "開催日", 1560, 240, 2175, 12),
+             box("dantai", "団体", 1560, 720, 2175, 12),
+             box("taikai", "大会名", 1560, 1200, 2895, 9.75),
+             box("kaijo", "会場", 6720, 720, 2895, 12),
          })
         t.push_back(std::move(s));
     for (int i = 0; i < kCardBouts; ++i) {
         const int y = cardRowTop(i);
-        t.push_back(rows::textBox("match", i, {1560, y, 2415, 480}, 9, Align::Left, i < 2));
-        t.push_back(rows::championMark("champ", i, 4560, y));
-        t.push_back(rows::textBox("winner", i, {4920, y, 2175, 480}, 9.75, Align::Centre, true));
-        t.push_back(rows::textBox("loser", i, {8760, y, 2175, 480}, 9.75, Align::Centre, true));
-        t.push_back(rows::championMark("champ2", i, 11160, y));
+        // The sides have no heading but "ＶＳ" between them: side A left of it, side B right.
+        t.push_back(rows::textBox("match", i, {1560, y, 2415, 480}, 9, Align::Left, i < 2,
+                                  rows::boutColumnName(i, "試合名")));
+        t.push_back(rows::championMark("champ", i, 4560, y, kSideA));
+        t.push_back(rows::textBox("winner", i, {4920, y, 2175, 480}, 9.75, Align::Centre, true,
+                                  rows::boutColumnName(i, kSideA)));
+        t.push_back(rows::textBox("loser", i, {8760, y, 2175, 480}, 9.75, Align::Centre, true,
+                                  rows::boutColumnName(i, kSideB)));
+        t.push_back(rows::championMark("champ2", i, 11160, y, kSideB));
     }
     // Last, so that they stand in front of what they overlap.
     for (ControlSpec s : {

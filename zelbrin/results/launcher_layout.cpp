@@ -14,6 +14,7 @@ using forms::Kind;
 ControlSpec banner() {
     ControlSpec s = forms::placedRow(Kind::Picture, "Image1", 45, 120, 3930, 780);
     s.image = ":/zelbrin/banner.bmp";
+    s.accessibleName = "Zelbrin";
     return s;
 }
 

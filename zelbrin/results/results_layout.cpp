@@ -22,15 +22,21 @@ constexpr int kRowsPerWindow = 6;
 
 void addBoutRow(std::vector<ControlSpec>& t, int i, int secondMarkLeft) {
     const int y = boutRowTop(i);
+    auto under = [i](const char* column) { return rows::boutColumnName(i, column); };
     t.push_back(rows::caption(i, rows::boutCaption(i), 120, y, 1335, 375, kCaptionSize));
-    t.push_back(rows::textBox("match", i, {1560, y, 2175, 495}, kMatchSize, Align::Left, true));
-    t.push_back(rows::championMark("champ", i, 3960, y));
-    t.push_back(rows::textBox("winner", i, {4320, y, 2175, 480}, kBoutSize, Align::Centre, true));
-    t.push_back(rows::textBox("result", i, {6720, y, 2175, 480}, kBoutSize, Align::Centre, true));
-    t.push_back(rows::textBox("loser", i, {9120, y, 2175, 480}, kBoutSize, Align::Centre, true));
-    t.push_back(rows::championMark("champ2", i, secondMarkLeft, y));
-    t.push_back(
-        rows::textBox("comment", i, {4320, y + 480, 6975, 375}, kBoutSize, Align::Centre, false));
+    t.push_back(rows::textBox("match", i, {1560, y, 2175, 495}, kMatchSize, Align::Left, true,
+                              under("試合名")));
+    t.push_back(rows::championMark("champ", i, 3960, y, "勝者"));
+    t.push_back(rows::textBox("winner", i, {4320, y, 2175, 480}, kBoutSize, Align::Centre, true,
+                              under("勝者")));
+    t.push_back(rows::textBox("result", i, {6720, y, 2175, 480}, kBoutSize, Align::Centre, true,
+                              under("結果")));
+    t.push_back(rows::textBox("loser", i, {9120, y, 2175, 480}, kBoutSize, Align::Centre, true,
+                              under("敗者")));
+    t.push_back(rows::championMark("champ2", i, secondMarkLeft, y, "敗者"));
+    // The comment line has no heading of its own.
+    t.push_back(rows::textBox("comment", i, {4320, y + 480, 6975, 375}, kBoutSize, Align::Centre,
+                              false, under("コメント")));
 }
 
 // The column headings above the bout rows, and the two "王者" over the marks.
@@ -44,8 +50,9 @@ void addColumnHeads(std::vector<ControlSpec>& t, int top, int firstMark, int sec
     t.push_back(rows::caption(secondMark, "王者", secondMarkLeft, top, 495, 255, kMarkCaptionSize));
 }
 
-ControlSpec headerBox(const char* name, int left, int top, int width) {
-    return rows::textBox(name, -1, {left, top, width, 375}, kHeaderSize, Align::Centre, false);
+ControlSpec headerBox(const char* name, const char* heading, int left, int top, int width) {
+    return rows::textBox(name, -1, {left, top, width, 375}, kHeaderSize, Align::Centre, false,
+                         heading);
 }
 
 std::vector<ControlSpec> buildFirst() {
@@ -60,11 +67,11 @@ std::vector<ControlSpec> buildFirst() {
         rows::caption(16, "会場", 6000, 720, 735, 375, kCaptionSize),
         rows::caption(17, "観客", 6000, 1200, 735, 375, kCaptionSize),
         rows::caption(12, "人", 8400, 1200, 495, 375, kCaptionSize),
-        headerBox("hiduke", 1560, 240, 2175),
-        headerBox("dantai", 1560, 720, 2175),
-        headerBox("taikai", 1560, 1200, 2895),
-        headerBox("kaijo", 6720, 720, 2895),
-        headerBox("kansyu", 6720, 1200, 1455),
+        headerBox("hiduke", "開催日", 1560, 240, 2175),
+        headerBox("dantai", "団体", 1560, 720, 2175),
+        headerBox("taikai", "大会名", 1560, 1200, 2895),
+        headerBox("kaijo", "会場", 6720, 720, 2895),
+        headerBox("kansyu", "観客", 6720, 1200, 1455),
     };
     addColumnHeads(t, 1680, 6, 7, 11160);
     for (int i = 0; i < kRowsPerWindow; ++i)

@@ -55,26 +55,32 @@ std::string boutCaption(int i) {
     return "第" + number + "試合";
 }
 
+std::string boutColumnName(int i, const std::string& column) {
+    return boutCaption(i) + " " + column;
+}
+
 ControlSpec textBox(const char* name, int index, Box at, double size, forms::Align align,
-                    bool multiLine) {
+                    bool multiLine, std::string accessibleName) {
     ControlSpec s = forms::placedRow(Kind::TextBox, name, at.left, at.top, at.width, at.height);
     s.index = index;
+    s.accessibleName = std::move(accessibleName);
     s.font = gothic(size);
     s.align = align;
     s.multiLine = multiLine;
     return s;
 }
 
-ControlSpec championMark(const char* name, int index, int left, int top) {
+ControlSpec championMark(const char* name, int index, int left, int top, const std::string& side) {
     ControlSpec s = forms::placedRow(Kind::CheckBox, name, left, top, kMarkWidth, kMarkHeight);
     s.index = index;
+    s.accessibleName = boutColumnName(index, side + " 王者");
     s.back = kPanelGrey;
     return s;
 }
 
 ControlSpec pictureNameBox(int left, int top) {
     ControlSpec s = textBox("haikei", -1, {left, top, kPictureRowWidth, kPictureRowHeight}, 12.0,
-                            forms::Align::Centre, false);
+                            forms::Align::Centre, false, "画像ファイル名");
     s.back = kPictureBoxBack;
     s.visible = false;
     return s;
@@ -93,6 +99,7 @@ ControlSpec pictureNameCaption(int left, int top) {
 ControlSpec fileList(int left, int top, int width, int height) {
     ControlSpec s = forms::placedRow(Kind::FileList, "File1", left, top, width, height);
     s.visible = false;
+    s.accessibleName = "ファイル一覧";
     return s;
 }
 
