@@ -1,51 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QPushButton>
 #include <QTest>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "common/qt/qt_desktop.h"
 #include "tests/support/accessible_names.h"
-#include "tests/support/temp_dir.h"
-#include "zelbrin/card/form3.h"
-#include "zelbrin/results/form4.h"
+#include "tests/zelbrin/card/zelbrin_on_screen.h"
 
 namespace {
 
-// The whole program on real widgets: the launcher, and whichever window its buttons open.
-class ZelbrinNamesOnScreen : public InTempDir {
-  protected:
-    void SetUp() override {
-        InTempDir::SetUp();
-        desktop = std::make_unique<qtforms::QtDesktop>("Zelbrin");
-        launcher = std::make_unique<zelbrin::Form4>(*desktop);
-        card = std::make_unique<zelbrin::Form3>(*desktop, *launcher);
-        launcher->setCardWindow(*card);
-        launcher->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(desktop->windowWidget(*launcher)));
-    }
-    void TearDown() override {
-        card.reset();
-        launcher.reset();
-        desktop.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        InTempDir::TearDown();
-    }
-
-    void open(forms::Button& button, forms::Window& window) {
-        auto* widget = qobject_cast<QPushButton*>(desktop->widgetFor(button));
-        ASSERT_NE(widget, nullptr);
-        QTest::mouseClick(widget, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(desktop->windowWidget(window)));
-    }
-
-    std::unique_ptr<qtforms::QtDesktop> desktop;
-    std::unique_ptr<zelbrin::Form4> launcher;
-    std::unique_ptr<zelbrin::Form3> card;
-};
+using ZelbrinNamesOnScreen = ZelbrinOnScreen;
 
 TEST_F(ZelbrinNamesOnScreen, TheLaunchersControlsAreReadOutByTheirCaptions) {
     zelbrin::Form4& l = *launcher;

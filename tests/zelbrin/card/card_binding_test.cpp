@@ -9,37 +9,17 @@
 #include <QTest>
 #include <memory>
 
-#include "common/qt/qt_desktop.h"
-#include "tests/support/temp_dir.h"
-#include "zelbrin/card/form3.h"
-#include "zelbrin/results/form4.h"
+#include "tests/zelbrin/card/zelbrin_on_screen.h"
 
 namespace {
 
-// The program on real widgets: the launcher with the card window handed to it.
-class CardOnScreen : public InTempDir {
+// The card window opened by the launcher's "カード登録".
+class CardOnScreen : public ZelbrinOnScreen {
   protected:
     void SetUp() override {
-        InTempDir::SetUp();
+        ZelbrinOnScreen::SetUp();
         writeBytes("ropt.txt", "8421376,16777215\r\n");
-        desktop = std::make_unique<qtforms::QtDesktop>("Zelbrin");
-        launcher = std::make_unique<zelbrin::Form4>(*desktop);
-        card = std::make_unique<zelbrin::Form3>(*desktop, *launcher);
-        launcher->setCardWindow(*card);
-        launcher->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(desktop->windowWidget(*launcher)));
-        auto* button = qobject_cast<QPushButton*>(desktop->widgetFor(launcher->Command1));
-        ASSERT_NE(button, nullptr);
-        QTest::mouseClick(button, Qt::LeftButton);
-        ASSERT_TRUE(card->isOpen());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(desktop->windowWidget(*card)));
-    }
-    void TearDown() override {
-        card.reset();
-        launcher.reset();
-        desktop.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        InTempDir::TearDown();
+        open(launcher->Command1, *card);
     }
 
     void trigger(forms::MenuItem& item) {
@@ -47,10 +27,6 @@ class CardOnScreen : public InTempDir {
         ASSERT_NE(action, nullptr) << item.name();
         action->trigger();
     }
-
-    std::unique_ptr<qtforms::QtDesktop> desktop;
-    std::unique_ptr<zelbrin::Form4> launcher;
-    std::unique_ptr<zelbrin::Form3> card;
 };
 
 }  // namespace
