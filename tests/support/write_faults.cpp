@@ -23,6 +23,8 @@ void PrintTo(Fault fault, std::ostream* out) {
     *out << faultName(fault);
 }
 
+namespace {
+
 void prepareFault(Fault fault, const std::string& target) {
     if (fault == Fault::ReadOnlyTarget) {
         ASSERT_EQ(::chmod(target.c_str(), 0444), 0) << target;
@@ -42,6 +44,15 @@ void enterFault(Fault fault, rlim_t sizeLimit) {
         skipChild("no unprivileged user to become, and root ignores directory modes");
 }
 
-void endFault() {
+}  // namespace
+
+::testing::AssertionResult savesUnder(Fault fault, const std::string& target, rlim_t sizeLimit,
+                                      const std::function<void()>& save) {
+    prepareFault(fault, target);
+    const ::testing::AssertionResult result = finishesInChild(20, [&] {
+        enterFault(fault, sizeLimit);
+        save();
+    });
     ::chmod(".", 0755);
+    return result;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -15,10 +17,9 @@ inline constexpr Fault kFaults[] = {Fault::ShortWrite, Fault::ReadOnlyTarget,
 std::string faultName(Fault fault);
 void PrintTo(Fault fault, std::ostream* out);
 
-// In the test, before the child starts: the target, or the working directory, made read-only.
-void prepareFault(Fault fault, const std::string& target);
-// In the child: the file size limit with SIGXFSZ ignored, or an unprivileged user for the
-// read-only directory (the child is skipped when there is none, as root ignores modes).
-void enterFault(Fault fault, rlim_t sizeLimit);
-// In the test, after the child: the working directory writable again.
-void endFault();
+// Runs the save in a child under the fault: the target, or the working directory, made
+// read-only first; in the child, the file size limit with SIGXFSZ ignored, or an
+// unprivileged user for the read-only directory (the child is skipped when there is none, as
+// root ignores modes, and childSkipped tells so). The directory is writable again after.
+::testing::AssertionResult savesUnder(Fault fault, const std::string& target, rlim_t sizeLimit,
+                                      const std::function<void()>& save);

@@ -94,12 +94,10 @@ TEST_P(FailedSave, KeepsTheOldFileAndTheWindowAndTellsThePerson) {
         writeBytes(file, bytes);
         ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
     }
-    prepareFault(fault, kind.file);
     const std::vector<std::string> failing =
         fault == Fault::ReadOnlyDirectory ? kind.unwritten : std::vector<std::string>{kind.file};
 
     const auto saveInChild = [&] {
-        enterFault(fault, kSizeLimit);
         ScriptedDesktop desktop;
         for (std::size_t i = 0; i < failing.size(); ++i)
             desktop.queueAnswer(forms::Answer::Ok);
@@ -115,8 +113,7 @@ TEST_P(FailedSave, KeepsTheOldFileAndTheWindowAndTellsThePerson) {
         EXPECT_EQ(desktop.beeps, 0);
         EXPECT_TRUE(desktop.drained());
     };
-    ASSERT_TRUE(finishesInChild(20, saveInChild));
-    endFault();
+    ASSERT_TRUE(savesUnder(fault, kind.file, kSizeLimit, saveInChild));
     std::string reason;
     if (childSkipped(&reason))
         GTEST_SKIP() << reason;

@@ -139,10 +139,8 @@ TEST_P(FailedSave, KeepsTheOldFileAndTheWindowAndTellsOnlyOfSheetsAndPages) {
     const auto& [kind, fault] = GetParam();
     writeBytes(kind.file, kind.old);
     ASSERT_EQ(::chmod(kind.file.c_str(), 0666), 0);
-    prepareFault(fault, kind.file);
 
     const auto saveInChild = [&] {
-        enterFault(fault, kind.sizeLimit);
         ScriptedDesktop desktop("Zelbrin");
         for (std::size_t i = 0; i < kind.boxes.size(); ++i)
             desktop.queueAnswer(forms::Answer::Ok);
@@ -158,8 +156,7 @@ TEST_P(FailedSave, KeepsTheOldFileAndTheWindowAndTellsOnlyOfSheetsAndPages) {
         EXPECT_EQ(desktop.beeps, kind.beeps);
         EXPECT_TRUE(desktop.drained());
     };
-    ASSERT_TRUE(finishesInChild(20, saveInChild));
-    endFault();
+    ASSERT_TRUE(savesUnder(fault, kind.file, kind.sizeLimit, saveInChild));
     std::string reason;
     if (childSkipped(&reason))
         GTEST_SKIP() << reason;
