@@ -37,6 +37,7 @@ const Kind kKinds[] = {
      {"#11\xe6\x9c\x88"
       "24\xe6\x97\xa5"
       "ABC.txt"}},
+    {"card", {"$2001.11.24ABC.txt"}},
 };
 
 void PrintTo(const Kind& kind, std::ostream* out) {

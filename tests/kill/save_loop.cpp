@@ -2,20 +2,21 @@
 // With VERSION (0 or 1) it saves that version once and exits; without, it saves version 1,
 // writes "r" to standard output, then saves versions 0, 1, 0, ... until it is killed.
 // KIND: bracket (a board's 記録), entrants (登録 and 削除 on the entry window: vornak.txt
-// and topt.txt), results (a 91-item record as the results file holds).
+// and topt.txt), results (記録 on the results windows), card (記録 on the card window).
 #include <unistd.h>
 
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
 
 #include "common/forms/controls.h"
-#include "common/record_file.h"
 #include "tests/support/answering_desktop.h"
 #include "tests/vornak/opened_board.h"
 #include "vornak/entry/form1.h"
+#include "zelbrin/card/form3.h"
+#include "zelbrin/results/form4.h"
+#include "zelbrin/results/results_sheet.h"
 
 namespace {
 
@@ -33,6 +34,21 @@ std::string longName(int i) {
 
 // Returns the saver of one version.
 using Saver = std::function<void(int version)>;
+
+// The save command of a sheet window: it asks before replacing (the person says OK), then
+// beeps once when the file was written.
+void saveBy(AnsweringDesktop& person, forms::MenuItem& save, const char* what) {
+    const int beeps = person.beeps;
+    save.click();
+    if (person.beeps != beeps + 1)
+        fail(std::string(what) + " failed: " + person.lastBox);
+}
+
+const std::string kOrganisation = "ABC";
+const std::string kResultsDate =
+    "11\xe6\x9c\x88"
+    "24\xe6\x97\xa5";
+const std::string kCardDate = "2001.11.24";
 
 Saver bracketSaver(AnsweringDesktop& person) {
     std::vector<std::string> names;
@@ -81,25 +97,44 @@ Saver entrantSaver(AnsweringDesktop& person) {
     };
 }
 
-Saver resultsSaver() {
-    return [](int version) {
-        Record record;
-        for (int i = 0; i < 5; ++i)
-            record.emplace_back(version == 1 && i == 2 ? longName(50) : longName(i));
-        for (int bout = 0; bout < 12; ++bout) {
-            for (int i = 0; i < 4; ++i)
-                record.emplace_back(longName(bout * 4 + i));
-            record.emplace_back(std::int16_t(version));
-            record.emplace_back(std::int16_t(1 - version));
-            record.emplace_back(std::string("comment ") + std::to_string(bout));
-        }
-        record.emplace_back(std::int32_t{16777215});
-        record.emplace_back(std::int32_t{version == 1 ? 255 : 0});
-        if (!writeRecordFile("#11\xe6\x9c\x88"
-                             "24\xe6\x97\xa5"
-                             "ABC.txt",
-                             {record}))
-            fail("the results save failed");
+// The results windows of the launcher, a full sheet typed on both.
+Saver resultsSaver(AnsweringDesktop& person) {
+    static zelbrin::Form4 launcher(person);
+    static zelbrin::Form1& first = launcher.results1;
+    launcher.show();
+    launcher.Command2.click();
+    first.hiduke.setText(kResultsDate);
+    first.dantai.setText(kOrganisation);
+    first.taikai.setText(longName(2));
+    int n = 0;
+    for (int bout = 0; bout < zelbrin::kResultsBouts; ++bout) {
+        const zelbrin::BoutControls c = zelbrin::boutControls(first, bout);
+        for (forms::TextBox* box : {&c.match, &c.winner, &c.result, &c.loser, &c.comment})
+            box->setText(longName(n++));
+    }
+    return [&person](int version) {
+        first.kaijo.setText(longName(version == 1 ? 50 : 3));
+        first.second().champ(11).setValue(version);
+        saveBy(person, first.mnusave, "the results save");
+    };
+}
+
+// The card window, a full card typed.
+Saver cardSaver(AnsweringDesktop& person) {
+    static forms::Window launcher(person, forms::placedRow(forms::Kind::Window, "Form4"));
+    static zelbrin::Form3 card(person, launcher);
+    card.show();
+    card.hiduke.setText(kCardDate);
+    card.dantai.setText(kOrganisation);
+    for (int bout = 0; bout < zelbrin::kCardBouts; ++bout) {
+        card.match(bout).setText(longName(bout * 3));
+        card.winner(bout).setText(longName(bout * 3 + 1));
+        card.loser(bout).setText(longName(bout * 3 + 2));
+    }
+    return [&person](int version) {
+        card.kaijo.setText(longName(version == 1 ? 50 : 3));
+        card.champ2(11).setValue(version);
+        saveBy(person, card.mnusave, "the card save");
     };
 }
 
@@ -107,7 +142,7 @@ Saver resultsSaver() {
 
 int main(int argc, char** argv) {
     if (argc < 2)
-        fail("usage: save_loop bracket|entrants|results [0|1]");
+        fail("usage: save_loop bracket|entrants|results|card [0|1]");
     static AnsweringDesktop person;
     const std::string kind = argv[1];
     Saver save;
@@ -116,7 +151,9 @@ int main(int argc, char** argv) {
     else if (kind == "entrants")
         save = entrantSaver(person);
     else if (kind == "results")
-        save = resultsSaver();
+        save = resultsSaver(person);
+    else if (kind == "card")
+        save = cardSaver(person);
     else
         fail("unknown kind " + kind);
 

@@ -111,6 +111,12 @@ std::vector<BadFile> malformedVersions(const std::string& golden) {
         all.push_back({"a 10 MB last item", golden.substr(0, openQuote + 1) +
                                                 std::string(10'000'000, 'x') +
                                                 golden.substr(lastQuote)});
+    } else if (const auto comma = golden.rfind(','); comma != std::string::npos) {
+        // A file of numbers only: its last number 10 MB of digits long.
+        const auto end = golden.find_first_of("\r\n", comma);
+        all.push_back(
+            {"a 10 MB last number", golden.substr(0, comma + 1) + std::string(10'000'000, '7') +
+                                        (end == std::string::npos ? "" : golden.substr(end))});
     }
     std::string many;
     const std::string record = firstRecord(golden);

@@ -1,68 +1,17 @@
-// Every file kind of Vornak, fed through its window as the program reads it: the golden
-// file, malformed versions of it, and things in its place that cannot be opened. Each ends
-// with the window's failure rule, never a crash or a hang. A kind is one row of kKinds.
-#include <sys/stat.h>
-
+// Every file kind of Vornak through the bad-input table: one row of kKinds for each.
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <iostream>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include "tests/support/bad_files.h"
-#include "tests/support/child_process.h"
-#include "tests/support/scripted_desktop.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/bad_input_table.h"
 #include "tests/vornak/opened_board.h"
 #include "vornak/entry/form1.h"
 
-namespace fs = std::filesystem;
-using Texts = std::vector<std::string>;
+using namespace bad_input;
 
 namespace {
-
-// What a window shows of a file, one text per item, and the boxes it showed.
-struct Shown {
-    Texts items;
-    Texts boxes;
-    bool operator==(const Shown&) const = default;
-};
-
-// Lays the file in place at the moment the program would find it.
-using Put = std::function<void()>;
-
-struct FileKind {
-    const char* name;
-    std::string file;
-    std::string golden;
-    Texts goldenItems;
-    // Opens the window on the file as the program does.
-    std::function<Shown(ScriptedDesktop&, const Put&)> load;
-    // What the window shows when the file cannot be opened.
-    std::function<Shown()> unopenable;
-};
-
-void PrintTo(const FileKind& kind, std::ostream* out) {
-    *out << kind.name;
-}
-
-// Short: a shown item may be 10 MB long.
-void PrintTo(const Shown& shown, std::ostream* out) {
-    *out << shown.items.size() << " items";
-    for (std::size_t i = 0; i < std::min<std::size_t>(shown.items.size(), 3); ++i)
-        *out << (i ? ", " : ": ") << shown.items[i].substr(0, 40);
-    for (const std::string& box : shown.boxes)
-        *out << "; box " << box;
-}
-
-Texts boxTexts(const ScriptedDesktop& desktop) {
-    Texts texts;
-    for (const auto& box : desktop.boxes)
-        texts.push_back(box.text);
-    return texts;
-}
 
 Shown openEntryWindow(ScriptedDesktop& desktop, const Put& put, bool names) {
     put();
@@ -142,89 +91,6 @@ const FileKind kKinds[] = {
          return before;
      }},
 };
-
-class BadInput : public InTempDir, public ::testing::WithParamInterface<FileKind> {
-  protected:
-    Shown loadBytes(const std::string& bytes, int answers = 0) {
-        ScriptedDesktop desktop;
-        for (int i = 0; i < answers; ++i)
-            desktop.queueAnswer(forms::Answer::Ok);
-        const FileKind& kind = GetParam();
-        Shown shown = kind.load(desktop, [&] {
-            std::ofstream(kind.file, std::ios::binary | std::ios::trunc) << bytes;
-        });
-        for (const auto& e : fs::directory_iterator("."))
-            fs::remove_all(e.path());
-        return shown;
-    }
-};
-
-// Items shown are the golden file's, or empty, except one at most: the item the cut went
-// through.
-bool fitsTheGolden(const Texts& shown, const Texts& golden) {
-    if (shown.size() > golden.size())
-        return false;
-    int other = 0;
-    for (std::size_t i = 0; i < shown.size(); ++i)
-        other += !shown[i].empty() && shown[i] != golden[i];
-    return other <= 1;
-}
-
-TEST_P(BadInput, GoldenFileLoadsWhateverTheLineEnds) {
-    const FileKind& kind = GetParam();
-    EXPECT_EQ(loadBytes(kind.golden), (Shown{kind.goldenItems, {}}));
-    for (const BadFile& f : otherLineEnds(kind.golden))
-        EXPECT_EQ(loadBytes(f.bytes), (Shown{kind.goldenItems, {}})) << f.name;
-}
-
-TEST_P(BadInput, MalformedFilesLoadWhatTheyHoldAndReportNothing) {
-    const FileKind& kind = GetParam();
-    const std::vector<BadFile> files = malformedVersions(kind.golden);
-    int failures = 0;
-    for (const BadFile& f : files) {
-        const Shown shown = loadBytes(f.bytes);
-        const bool ok =
-            shown.boxes.empty() && (!f.cut || fitsTheGolden(shown.items, kind.goldenItems));
-        if (!ok) {
-            ADD_FAILURE() << kind.file << ", " << f.name << ": " << shown.items.size() << " items, "
-                          << shown.boxes.size() << " boxes";
-            if (++failures == 5)
-                break;
-        }
-        if (f.name == "a 10 MB last item") {
-            const bool loaded =
-                std::any_of(shown.items.begin(), shown.items.end(),
-                            [](const std::string& s) { return s.size() == 10'000'000; });
-            EXPECT_TRUE(loaded) << "the 10 MB item did not load";
-        }
-    }
-    std::cout << kind.file << ": " << files.size() << " malformed files\n";
-}
-
-TEST_P(BadInput, WhatIsNotAFileCountsAsUnopenableAndChangesNothing) {
-    const FileKind& kind = GetParam();
-    ASSERT_EQ(::chmod(".", 0777), 0);  // for the unprivileged user of the child
-    const auto feedEach = [&] {
-        const bool unprivileged = runAsUnprivilegedUser();
-        const Shown expected = kind.unopenable();
-        for (NotAFile notAFile : kNotAFile) {
-            if (notAFile == NotAFile::Unreadable && !unprivileged) {
-                std::cout << "not checked: " << describe(notAFile)
-                          << " (root reads it, and no other user can be had)\n";
-                continue;
-            }
-            ScriptedDesktop desktop;
-            for (std::size_t i = 0; i < expected.boxes.size(); ++i)
-                desktop.queueAnswer(forms::Answer::Ok);
-            const Shown shown = kind.load(desktop, [&] { putInPlace(notAFile, kind.file); });
-            EXPECT_EQ(shown, expected) << describe(notAFile);
-            for (const auto& e : fs::directory_iterator("."))
-                fs::remove_all(e.path());
-        }
-    };
-    EXPECT_TRUE(finishesInChild(30, feedEach));
-    ::chmod(".", 0700);
-}
 
 INSTANTIATE_TEST_SUITE_P(, BadInput, ::testing::ValuesIn(kKinds),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -1,10 +1,6 @@
-// Saves that fail part-way or cannot start: a file size limit below the new file's size, a
-// read-only target, a read-only working directory. Each save runs in a child process, so
-// the limit and the dropped privileges stay there.
-#include <sys/resource.h>
+// Failed saves of each Vornak file kind, under each fault of tests/support/write_faults.h.
 #include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -13,6 +9,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/scripted_desktop.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/write_faults.h"
 #include "tests/vornak/opened_board.h"
 #include "vornak/entry/form1.h"
 
@@ -20,8 +17,6 @@ namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
 
 namespace {
-
-enum class Fault { ShortWrite, ReadOnlyTarget, ReadOnlyDirectory };
 
 constexpr rlim_t kSizeLimit = 64;  // above every old file here, below every new one
 const std::string kLong(200, 'L');
@@ -88,24 +83,6 @@ const FileKind kKinds[] = {
     {"BracketFile", "%Cup.txt", {"%Cup.txt"}, saveBoard},
 };
 
-const Fault kFaults[] = {Fault::ShortWrite, Fault::ReadOnlyTarget, Fault::ReadOnlyDirectory};
-
-std::string faultName(Fault f) {
-    switch (f) {
-        case Fault::ShortWrite:
-            return "ShortWrite";
-        case Fault::ReadOnlyTarget:
-            return "ReadOnlyTarget";
-        case Fault::ReadOnlyDirectory:
-            return "ReadOnlyDirectory";
-    }
-    return {};
-}
-
-void PrintTo(Fault fault, std::ostream* out) {
-    *out << faultName(fault);
-}
-
 class FailedSave : public InTempDir,
                    public ::testing::WithParamInterface<std::tuple<FileKind, Fault>> {};
 
@@ -117,23 +94,10 @@ TEST_P(FailedSave, KeepsTheOldFileAndTheWindowAndTellsThePerson) {
         writeBytes(file, bytes);
         ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
     }
-    if (fault == Fault::ReadOnlyTarget) {
-        ASSERT_EQ(::chmod(kind.file.c_str(), 0444), 0);
-    }
-    if (fault == Fault::ReadOnlyDirectory) {
-        ASSERT_EQ(::chmod(".", 0555), 0);
-    }
     const std::vector<std::string> failing =
         fault == Fault::ReadOnlyDirectory ? kind.unwritten : std::vector<std::string>{kind.file};
 
     const auto saveInChild = [&] {
-        if (fault == Fault::ShortWrite) {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{kSizeLimit, kSizeLimit};
-            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-        }
-        if (fault == Fault::ReadOnlyDirectory && !runAsUnprivilegedUser())
-            skipChild("no unprivileged user to become, and root ignores directory modes");
         ScriptedDesktop desktop;
         for (std::size_t i = 0; i < failing.size(); ++i)
             desktop.queueAnswer(forms::Answer::Ok);
@@ -149,8 +113,7 @@ TEST_P(FailedSave, KeepsTheOldFileAndTheWindowAndTellsThePerson) {
         EXPECT_EQ(desktop.beeps, 0);
         EXPECT_TRUE(desktop.drained());
     };
-    ASSERT_TRUE(finishesInChild(20, saveInChild));
-    ::chmod(".", 0755);
+    ASSERT_TRUE(savesUnder(fault, kind.file, kSizeLimit, saveInChild));
     std::string reason;
     if (childSkipped(&reason))
         GTEST_SKIP() << reason;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/zelbrin/results/golden_results.h"
 #include "tests/zelbrin/results/results_fixture.h"
 
 namespace {
@@ -13,27 +14,14 @@ using zelbrin::Form1;
 using zelbrin::ResultsSheet;
 
 constexpr BasicColour kHighlight = 0x008888DD;
-const std::string kGolden = "#11月24日ABC.txt";
-
-// The sheet the golden file holds: line breaks inside bout texts, a text with a comma and a
-// quote, both marks of a bout, a mark on the second window and a greyed mark.
-ResultsSheet goldenSheet() {
-    ResultsSheet s{"11月24日", "ABC", "秋季大会", "市民体育館", "500", {}};
-    s.rows[0] = {"シングルマッチ", "選手A", "体固め", "選手B", "", 0, 0};
-    s.rows[1] = {"タイトルマッチ", "選手C", "KO", "選手D", "新王者誕生", 0, 1};
-    s.rows[2] = {
-        "タッグマッチ\r\n６０分一本勝負", "選手E\r\n選手F", "反則", "選手G", "他\"団体,A", 1, 1};
-    s.rows[7] = {"メイン", "選手H", "判定", "選手I", "防衛", 1, 0};
-    s.rows[11] = {"", "", "", "X", "", 0, 2};
-    return s;
-}
+const std::string kGolden = kGoldenResultsFile;
 
 class ResultsFiles : public ResultsTest {
   protected:
     Form1& openWithGolden() {
         writeBytes("ropt.txt", "8421376,16777215\r\n");
         Form1& f = openResults();
-        fill(goldenSheet());
+        fill(goldenResults());
         return f;
     }
 
@@ -108,7 +96,7 @@ TEST_F(ResultsFiles, LoadingTheGoldenBytesFillsEveryControlOnBothWindows) {
 
     load(kGolden);
 
-    expectShows(goldenSheet());
+    expectShows(goldenResults());
     expectColours(0x00808000, kWhite);
     EXPECT_FALSE(f.File1.visible());
     EXPECT_FALSE(f.Command1.visible());
@@ -128,7 +116,7 @@ TEST_F(ResultsFiles, SaveThenLoadInANewRunRestoresTheSheet) {
     Form1& f = openResults();
     f.mnublack.click();
     load(kGolden);
-    expectShows(goldenSheet());
+    expectShows(goldenResults());
     expectColours(0x00CCCCFF, kWhite);
 }
 
@@ -280,7 +268,7 @@ TEST_F(ResultsFiles, AFileThatVanishedLeavesTheSheetAsItWas) {
     person.queueAnswer(Answer::Ok);
     f.File1.clickName(0);
     expectOnlyBox("#gone.txtを読み込めませんでした。", Buttons::Ok, "Zelbrin");
-    expectShows(goldenSheet());
+    expectShows(goldenResults());
     expectColours(0x00808000, kWhite);
     EXPECT_FALSE(f.File1.visible());
     EXPECT_FALSE(f.Command1.visible());
