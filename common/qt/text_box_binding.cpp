@@ -17,6 +17,9 @@ TextBoxBinding::TextBoxBinding(forms::TextBox& model, Twips twips, QWidget* clie
     const Qt::Alignment align = alignmentOf(model.design().align);
     if (model.multiLine()) {
         multi_ = new Cp932PlainTextEdit(clientArea);
+        // The layouts' boxes have no scroll bars; long text wraps and scrolls with the caret.
+        multi_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        multi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         QTextOption option = multi_->document()->defaultTextOption();
         option.setAlignment(align);
         multi_->document()->setDefaultTextOption(option);

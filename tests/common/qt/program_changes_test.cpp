@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -77,6 +78,15 @@ TEST_F(ProgramChange, ShowsInTheWidget) {
          [&] { EXPECT_EQ(widgetAs<QLineEdit>(form->Text1)->text(), "大会"); }},
         {"multi-line text loses its CR", [&] { form->Text2.setText("一\r\n二\r\n"); },
          [&] { EXPECT_EQ(widgetAs<QPlainTextEdit>(form->Text2)->toPlainText(), "一\n二\n"); }},
+        {"multi-line text taller than its box shows no scroll bars",
+         [&] { form->Text2.setText("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9"); },
+         [&] {
+             auto* box = widgetAs<QPlainTextEdit>(form->Text2);
+             QApplication::processEvents();
+             EXPECT_GT(box->verticalScrollBar()->maximum(), 0);  // it does not all fit
+             EXPECT_FALSE(box->verticalScrollBar()->isVisible());
+             EXPECT_FALSE(box->horizontalScrollBar()->isVisible());
+         }},
         {"a program's bare LF is not rewritten by the widget", [&] { form->Text2.setText("x\ny"); },
          [&] {
              EXPECT_EQ(form->Text2.text(), "x\ny");
@@ -161,7 +171,7 @@ TEST_F(ProgramChange, ShowsInTheWidget) {
                                                         {"Label1.Change", 1},
                                                         {"List1.Click", 1},
                                                         {"Text1.Change", 1},
-                                                        {"Text2.Change", 2}}));
+                                                        {"Text2.Change", 3}}));
 }
 
 TEST_F(ProgramChange, FileListShowsTheMatchingNames) {
