@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -29,9 +30,12 @@ QtDesktop::QtDesktop(std::string programName)
     : forms::Desktop(std::move(programName)),
       twips_(Twips::forScreen(QGuiApplication::primaryScreen())) {
     installFontSubstitutions();
+    if (toolkitTexts_.load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&toolkitTexts_);
 }
 
 QtDesktop::~QtDesktop() {
+    QCoreApplication::removeTranslator(&toolkitTexts_);
     auto open = std::move(windows_);
     windows_.clear();
     for (auto& [window, binding] : open) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QTranslator>
 #include <map>
 #include <string>
 
@@ -59,6 +60,7 @@ class QtDesktop : public forms::Desktop {
     ControlBinding* bindingFor(const forms::Control& control) const;
 
     Twips twips_;
+    QTranslator toolkitTexts_;  // the toolkit's own dialogs in Japanese
     std::map<const forms::Window*, QPointer<WindowBinding>> windows_;
 };
 

@@ -2,11 +2,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <functional>
 
@@ -102,6 +104,13 @@ TEST_F(DesktopBoxes, InputBoxRefusesWhatCodePage932CannotHold) {
     });
     EXPECT_EQ(desktop->inputBox("?", "t", "ab"), "ab");
     EXPECT_EQ(after, "ab");
+}
+
+TEST_F(DesktopBoxes, TheToolkitsOwnDialogsSpeakJapanese) {
+    // The save and print dialogs take their texts from the same catalogue.
+    QDialogButtonBox buttons(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), "キャンセル");
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Save)->text(), "保存");
 }
 
 TEST_F(DesktopBoxes, SetFocusPutsTheFocusInTheControlsWidget) {
