@@ -14,36 +14,39 @@ void syncLook(QListView* w, const forms::Control& m) {
 }  // namespace
 
 int ListRows::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(shown_.size());
+    return parent.isValid() ? 0 : rows_;
+}
+
+// Views ask for an index of every row when they lay the rows out.
+QModelIndex ListRows::index(int row, int column, const QModelIndex& parent) const {
+    if (row < 0 || row >= rows_ || column != 0 || parent.isValid())
+        return {};
+    return createIndex(row, column);
 }
 
 QVariant ListRows::data(const QModelIndex& index, int role) const {
     const auto row = static_cast<std::size_t>(index.row());
-    if (role != Qt::DisplayRole || !index.isValid() || row >= shown_.size() || !texts_ ||
-        row >= texts_->size())
+    if (role != Qt::DisplayRole || !index.isValid() || !texts_ || row >= texts_->size())
         return {};
-    QString& shown = shown_[row];
-    if (shown.isNull())
-        shown = shownText((*texts_)[row]);
-    return shown;
+    return shownText((*texts_)[row]);
 }
 
 void ListRows::showAll(const std::vector<std::string>* texts) {
     beginResetModel();
     texts_ = texts;
-    shown_.assign(texts ? texts->size() : 0, QString());
+    rows_ = texts ? static_cast<int>(texts->size()) : 0;
     endResetModel();
 }
 
 void ListRows::edited(int at, int removed, int inserted) {
     if (removed > 0) {
         beginRemoveRows({}, at, at + removed - 1);
-        shown_.erase(shown_.begin() + at, shown_.begin() + at + removed);
+        rows_ -= removed;
         endRemoveRows();
     }
     if (inserted > 0) {
         beginInsertRows({}, at, at + inserted - 1);
-        shown_.insert(shown_.begin() + at, static_cast<std::size_t>(inserted), QString());
+        rows_ += inserted;
         endInsertRows();
     }
 }

@@ -12,13 +12,15 @@
 
 namespace qtforms {
 
-// The rows of a list widget over texts kept elsewhere. A row's shown text is made when a view
-// first asks for it, so a long list costs no more than the rows on screen.
+// The rows of a list widget over texts kept elsewhere. A row holds nothing of its own: its
+// shown text is made each time a view asks for it, so a long list costs no more than the rows
+// on screen.
 class ListRows : public QAbstractListModel {
   public:
     explicit ListRows(QObject* parent) : QAbstractListModel(parent) {}
 
     int rowCount(const QModelIndex& parent = {}) const override;
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
     // Every row anew from `texts`, which must stay alive and in step with the rows.
@@ -28,7 +30,7 @@ class ListRows : public QAbstractListModel {
 
   private:
     const std::vector<std::string>* texts_ = nullptr;
-    mutable std::vector<QString> shown_;  // null until asked for
+    int rows_ = 0;
 };
 
 // A single-choice list whose person can move the selection but never take it away: a click
