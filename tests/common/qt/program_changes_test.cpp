@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -227,6 +228,17 @@ TEST_F(ProgramChange, ListRowsFollowEveryChange) {
         ASSERT_EQ(shownTexts(list), want) << "step " << step;
         ASSERT_EQ(shownRow(list), m.listIndex()) << "step " << step;
     }
+}
+
+// The rows read the control's items when painted; once the window and its controls are gone,
+// the widget waiting to be deleted shows no rows instead of reading freed items.
+TEST_F(ProgramChange, ListLeftBehindByItsControlShowsNoRows) {
+    form->List1.addItems({"a", "b"});
+    QPointer<QListView> list = widgetAs<QListView>(form->List1);
+    form.reset();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->model()->rowCount(), 0);
+    EXPECT_FALSE(list->grab().isNull());
 }
 
 // However long a text, a list row, a label and the title bar show its first characters, so
