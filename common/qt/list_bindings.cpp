@@ -6,38 +6,140 @@ namespace qtforms {
 
 namespace {
 
-void syncLook(QListWidget* w, const forms::Control& m) {
+void syncLook(QListView* w, const forms::Control& m) {
     setColourRole(w, QPalette::Base, qColour(m.backColour()));
     setColourRole(w, QPalette::Text, qColour(m.foreColour()));
 }
 
 }  // namespace
 
-PickList::PickList(QWidget* parent) : QListWidget(parent) {
+int ListRows::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows_;
+}
+
+// Views ask for an index of every row when they lay the rows out.
+QModelIndex ListRows::index(int row, int column, const QModelIndex& parent) const {
+    if (row < 0 || row >= rows_ || column != 0 || parent.isValid())
+        return {};
+    return createIndex(row, column);
+}
+
+QVariant ListRows::data(const QModelIndex& index, int role) const {
+    const auto row = static_cast<std::size_t>(index.row());
+    if (role != Qt::DisplayRole || !index.isValid() || !texts_ || row >= texts_->size())
+        return {};
+    return shownText((*texts_)[row]);
+}
+
+void ListRows::showAll(const std::vector<std::string>* texts) {
+    beginResetModel();
+    texts_ = texts;
+    rows_ = texts ? static_cast<int>(texts->size()) : 0;
+    endResetModel();
+}
+
+void ListRows::edited(int at, int removed, int inserted) {
+    if (removed > 0) {
+        beginRemoveRows({}, at, at + removed - 1);
+        rows_ -= removed;
+        endRemoveRows();
+    }
+    if (inserted > 0) {
+        beginInsertRows({}, at, at + inserted - 1);
+        rows_ += inserted;
+        endInsertRows();
+    }
+}
+
+PickList::PickList(QWidget* parent) : QListView(parent), rows_(new ListRows(this)) {
+    setModel(rows_);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
 }
 
 int PickList::selectedRow() const {
-    const QList<QListWidgetItem*> selected = selectedItems();
-    return selected.isEmpty() ? -1 : row(selected.front());
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.front().row();
+}
+
+void PickList::showSelected(int row) {
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    const int current = currentIndex().row();
+    const bool right =
+        row < 0 ? selected.isEmpty() && current < 0
+                : current == row && selected.size() == 1 && selected.front().row() == row;
+    if (!right)
+        selectionModel()->setCurrentIndex(rows_->index(row), QItemSelectionModel::ClearAndSelect);
 }
 
 QItemSelectionModel::SelectionFlags PickList::selectionCommand(const QModelIndex& index,
                                                                const QEvent* event) const {
     if (!index.isValid())
         return QItemSelectionModel::NoUpdate;
-    const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    const QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
     if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
         return QItemSelectionModel::NoUpdate;
     return command;
 }
 
-void syncRows(QListWidget* widget, const std::vector<std::string>& items) {
-    const int rows = widget->count();
-    const int wanted = static_cast<int>(items.size());
-    auto same = [&](int row, int item) {
-        return widget->item(row)->text() == shownText(items[static_cast<std::size_t>(item)]);
+ListBoxBinding::ListBoxBinding(forms::ListBox& model, Twips twips, QWidget* clientArea)
+    : ControlBinding(model, twips, clientArea), widget_(new PickList(clientArea)) {
+    // The selection, not the current row: keyboard focus alone puts the current row on the
+    // first entry without selecting it. The selection model is not the widget, so its signals
+    // are not blocked while the program's changes are painted.
+    connect(widget_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        auto* list = as<forms::ListBox>();
+        if (list && !widget_->signalsBlocked())
+            static_cast<void>(list->setListIndex(widget_->selectedRow()));
+    });
+}
+
+void ListBoxBinding::syncItems(const forms::ListBox& m) {
+    const forms::ListBox::ItemsEdit& edit = m.lastItemsEdit();
+    const int rows = widget_->rows().rowCount();
+    if (seenRevision_ == m.itemsRevision())
+        return;
+    if (seenRevision_ && *seenRevision_ + 1 == m.itemsRevision() &&
+        rows == m.count() - edit.inserted + edit.removed)
+        widget_->rows().edited(edit.at, edit.removed, edit.inserted);
+    else
+        widget_->rows().showAll(&m.items());
+    seenRevision_ = m.itemsRevision();
+}
+
+void ListBoxBinding::sync() {
+    const auto& m = *as<forms::ListBox>();
+    syncItems(m);
+    widget_->showSelected(m.listIndex());
+    syncLook(widget_, m);
+    syncFont(widget_);
+    syncPlacement(widget_);
+}
+
+void ListBoxBinding::released() {
+    // The items are gone or no longer followed.
+    widget_->rows().showAll(nullptr);
+    seenRevision_.reset();
+}
+
+FileListBinding::FileListBinding(forms::FileList& model, Twips twips, QWidget* clientArea)
+    : ControlBinding(model, twips, clientArea), widget_(new PickList(clientArea)) {
+    widget_->rows().showAll(&shownNames_);
+    connect(widget_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        auto* files = as<forms::FileList>();
+        const int row = widget_->selectedRow();
+        if (files && !widget_->signalsBlocked() && row >= 0 && row != files->listIndex())
+            files->clickName(row);
+    });
+}
+
+void FileListBinding::syncRows(const std::vector<std::string>& names) {
+    if (names == shownNames_)
+        return;
+    const int rows = static_cast<int>(shownNames_.size());
+    const int wanted = static_cast<int>(names.size());
+    auto same = [&](int row, int name) {
+        return shownNames_[static_cast<std::size_t>(row)] == names[static_cast<std::size_t>(name)];
     };
     int head = 0;
     while (head < rows && head < wanted && same(head, head))
@@ -45,77 +147,18 @@ void syncRows(QListWidget* widget, const std::vector<std::string>& items) {
     int tail = 0;
     while (tail < rows - head && tail < wanted - head && same(rows - 1 - tail, wanted - 1 - tail))
         ++tail;
-    for (int row = rows - tail - 1; row >= head; --row)
-        delete widget->takeItem(row);
-    for (int item = head; item < wanted - tail; ++item)
-        widget->insertItem(item, shownText(items[static_cast<std::size_t>(item)]));
-}
-
-void syncCurrentRow(QListWidget* widget, int row) {
-    const QList<QListWidgetItem*> selected = widget->selectedItems();
-    const bool right = row < 0 ? selected.isEmpty() && widget->currentRow() < 0
-                               : widget->currentRow() == row && selected.size() == 1 &&
-                                     selected.front() == widget->item(row);
-    if (!right)
-        widget->setCurrentRow(row);
-}
-
-ListBoxBinding::ListBoxBinding(forms::ListBox& model, Twips twips, QWidget* clientArea)
-    : ControlBinding(model, twips, clientArea), widget_(new PickList(clientArea)) {
-    // The selection, not the current row: keyboard focus alone puts the current row on the
-    // first entry without selecting it.
-    connect(widget_, &QListWidget::itemSelectionChanged, this, [this] {
-        if (auto* list = as<forms::ListBox>())
-            static_cast<void>(list->setListIndex(widget_->selectedRow()));
-    });
-}
-
-void ListBoxBinding::syncItems(const forms::ListBox& m) {
-    const forms::ListBox::ItemsEdit& edit = m.lastItemsEdit();
-    const bool sawTheOneBefore = seenRevision_ && *seenRevision_ + 1 == m.itemsRevision() &&
-                                 widget_->count() == m.count() - edit.inserted + edit.removed;
-    if (seenRevision_ == m.itemsRevision()) {
-        return;
-    } else if (!sawTheOneBefore) {
-        syncRows(widget_, m.items());
-    } else {
-        if (edit.removed == widget_->count())
-            widget_->clear();
-        else if (edit.removed > 0)
-            widget_->model()->removeRows(edit.at, edit.removed);
-        QStringList added;
-        added.reserve(edit.inserted);
-        for (int i = edit.at; i < edit.at + edit.inserted; ++i)
-            added << shownText(m.items()[static_cast<std::size_t>(i)]);
-        if (!added.isEmpty())
-            widget_->insertItems(edit.at, added);
-    }
-    seenRevision_ = m.itemsRevision();
-}
-
-void ListBoxBinding::sync() {
-    const auto& m = *as<forms::ListBox>();
-    syncItems(m);
-    syncCurrentRow(widget_, m.listIndex());
-    syncLook(widget_, m);
-    syncFont(widget_);
-    syncPlacement(widget_);
-}
-
-FileListBinding::FileListBinding(forms::FileList& model, Twips twips, QWidget* clientArea)
-    : ControlBinding(model, twips, clientArea), widget_(new PickList(clientArea)) {
-    connect(widget_, &QListWidget::itemSelectionChanged, this, [this] {
-        auto* files = as<forms::FileList>();
-        const int row = widget_->selectedRow();
-        if (files && row >= 0 && row != files->listIndex())
-            files->clickName(row);
-    });
+    // Rows go, then rows come, so that the texts agree with the rows at every step.
+    const auto at = shownNames_.begin() + head;
+    shownNames_.erase(at, at + (rows - head - tail));
+    widget_->rows().edited(head, rows - head - tail, 0);
+    shownNames_.insert(shownNames_.begin() + head, names.begin() + head, names.end() - tail);
+    widget_->rows().edited(head, 0, wanted - head - tail);
 }
 
 void FileListBinding::sync() {
     const auto& m = *as<forms::FileList>();
-    syncRows(widget_, m.names());
-    syncCurrentRow(widget_, m.listIndex());
+    syncRows(m.names());
+    widget_->showSelected(m.listIndex());
     syncLook(widget_, m);
     syncFont(widget_);
     syncPlacement(widget_);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QListWidget>
+#include <QAbstractListModel>
+#include <QListView>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,23 +12,45 @@
 
 namespace qtforms {
 
+// The rows of a list widget over texts kept elsewhere. A row holds nothing of its own: its
+// shown text is made each time a view asks for it, so a long list costs no more than the rows
+// on screen.
+class ListRows : public QAbstractListModel {
+  public:
+    explicit ListRows(QObject* parent) : QAbstractListModel(parent) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    // Every row anew from `texts`, which must stay alive and in step with the rows.
+    void showAll(const std::vector<std::string>* texts);
+    // `texts` has taken `removed` texts at `at` and put `inserted` there.
+    void edited(int at, int removed, int inserted);
+
+  private:
+    const std::vector<std::string>* texts_ = nullptr;
+    int rows_ = 0;
+};
+
 // A single-choice list whose person can move the selection but never take it away: a click
 // below the rows, a Ctrl+click or Ctrl+Space on the selected row leave it where it is.
-class PickList : public QListWidget {
+class PickList : public QListView {
   public:
     explicit PickList(QWidget* parent);
+    ListRows& rows() const { return *rows_; }
     // The row shown selected, -1 for none.
     int selectedRow() const;
+    // Selects one row, or none for -1.
+    void showSelected(int row);
 
   protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
-};
 
-// Makes the widget's rows equal to the items, keeping the rows both ends have in common.
-void syncRows(QListWidget* widget, const std::vector<std::string>& items);
-// Selects one row, or none for -1.
-void syncCurrentRow(QListWidget* widget, int row);
+  private:
+    ListRows* rows_;
+};
 
 class ListBoxBinding : public ControlBinding {
   public:
@@ -36,10 +59,11 @@ class ListBoxBinding : public ControlBinding {
 
   protected:
     void sync() override;
+    void released() override;
 
   private:
     // Repeats the model's last edit of its items when the widget saw the one before it;
-    // otherwise makes every row equal again.
+    // otherwise shows every row anew.
     void syncItems(const forms::ListBox& m);
 
     PickList* widget_;
@@ -55,7 +79,11 @@ class FileListBinding : public ControlBinding {
     void sync() override;
 
   private:
+    // Makes the rows equal to the names, keeping the rows both have in common.
+    void syncRows(const std::vector<std::string>& names);
+
     PickList* widget_;
+    std::vector<std::string> shownNames_;
 };
 
 }  // namespace qtforms

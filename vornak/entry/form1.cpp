@@ -18,12 +18,11 @@ Form1::Form1(forms::Desktop& desktop) : forms::Window(desktop, layoutRow("Form1"
 
 // Every step runs; nothing is reported.
 void Form1::OpenEntryWindow() {
-    // 1
-    for (const std::string& name : readTextItems(kEntrantFile)) {
-        List1.addItem(name);
-        List2.addItem(name);
-        List3.addItem(name);
-    }
+    // 1 (one change per list, so that a long file is shown at once)
+    std::vector<std::string> names = readTextItems(kEntrantFile);
+    List1.addItems(names);
+    List2.addItems(names);
+    List3.addItems(std::move(names));
     // 2
     if (auto reader = RecordReader::open(kCompetitionFile))
         if (auto name = reader->readText())

@@ -1,22 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <functional>
 
 #include "tests/common/qt/bound_form.h"
+#include "tests/support/list_rows.h"
 
 using namespace forms;
 
 namespace {
-
-// The rows the widget shows selected: one row, -1 for none, -2 for more than one.
-int shownRow(const QListWidget* list) {
-    const QList<QListWidgetItem*> selected = list->selectedItems();
-    if (selected.size() > 1)
-        return -2;
-    return selected.isEmpty() ? -1 : list->row(selected.front());
-}
 
 class ListGesture : public Bound {
   protected:
@@ -27,19 +20,18 @@ class ListGesture : public Bound {
         open();
         ASSERT_TRUE(QTest::qWaitForWindowActive(top()));
     }
-    QListWidget* list(const Control& c) const { return widgetAs<QListWidget>(c); }
-    void clickRow(QListWidget* w, int row, Qt::KeyboardModifiers keys = {}) {
-        QTest::mouseClick(w->viewport(), Qt::LeftButton, keys,
-                          w->visualItemRect(w->item(row)).center());
+    QListView* list(const Control& c) const { return widgetAs<QListView>(c); }
+    void clickRow(QListView* w, int row, Qt::KeyboardModifiers keys = {}) {
+        QTest::mouseClick(w->viewport(), Qt::LeftButton, keys, rowRect(w, row).center());
     }
-    void clickBelowTheRows(QListWidget* w) {
-        const QRect last = w->visualItemRect(w->item(w->count() - 1));
+    void clickBelowTheRows(QListView* w) {
+        const QRect last = rowRect(w, w->model()->rowCount() - 1);
         const QPoint below(last.center().x(), last.bottom() + 2 * last.height());
         ASSERT_LT(below.y(), w->viewport()->height());
-        ASSERT_EQ(w->itemAt(below), nullptr);
+        ASSERT_FALSE(w->indexAt(below).isValid());
         QTest::mouseClick(w->viewport(), Qt::LeftButton, {}, below);
     }
-    void tabInto(QListWidget* w) {
+    void tabInto(QListView* w) {
         w->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(w->hasFocus());
     }
@@ -47,7 +39,7 @@ class ListGesture : public Bound {
 
 struct Gesture {
     const char* name;
-    std::function<void(QListWidget*)> act;
+    std::function<void(QListView*)> act;
     int selected;  // the row both the model and the widget end on
     int picks;     // how often the list raises its Click
 };
@@ -56,19 +48,19 @@ struct Gesture {
 // Both kinds raise their Click for every new row picked, by mouse or by key.
 TEST_F(ListGesture, TheModelHoldsTheRowTheWidgetShows) {
     auto key = [](Qt::Key k, Qt::KeyboardModifiers m = {}) {
-        return [k, m](QListWidget* w) { QTest::keyClick(w, k, m); };
+        return [k, m](QListView* w) { QTest::keyClick(w, k, m); };
     };
-    auto then = [](std::function<void(QListWidget*)> a, std::function<void(QListWidget*)> b) {
-        return [a, b](QListWidget* w) {
+    auto then = [](std::function<void(QListView*)> a, std::function<void(QListView*)> b) {
+        return [a, b](QListView* w) {
             a(w);
             b(w);
         };
     };
     auto click = [&](int row, Qt::KeyboardModifiers keys = {}) {
-        return [this, row, keys](QListWidget* w) { clickRow(w, row, keys); };
+        return [this, row, keys](QListView* w) { clickRow(w, row, keys); };
     };
-    auto below = [&](QListWidget* w) { clickBelowTheRows(w); };
-    auto tab = [&](QListWidget* w) { tabInto(w); };
+    auto below = [&](QListView* w) { clickBelowTheRows(w); };
+    auto tab = [&](QListView* w) { tabInto(w); };
     const Gesture gestures[] = {
         {"click on a row", click(1), 1, 1},
         {"click on the selected row again", then(click(1), click(1)), 1, 1},

@@ -4,8 +4,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -16,19 +17,13 @@
 #include "common/qt/convert.h"
 #include "common/qt/label_binding.h"
 #include "tests/common/qt/bound_form.h"
+#include "tests/support/list_rows.h"
 
 using namespace forms;
 using qtforms::FaceButton;
 using qtforms::LabelWidget;
 
 namespace {
-
-QStringList rows(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
 
 struct Row {
     const char* name;
@@ -61,7 +56,7 @@ class ProgramChange : public Bound {
 
 TEST_F(ProgramChange, ShowsInTheWidget) {
     auto label = [&] { return widgetAs<LabelWidget>(form->Label1); };
-    auto list = [&] { return widgetAs<QListWidget>(form->List1); };
+    auto list = [&] { return widgetAs<QListView>(form->List1); };
     run({
         {"label caption and colours",
          [&] {
@@ -101,19 +96,19 @@ TEST_F(ProgramChange, ShowsInTheWidget) {
              ASSERT_TRUE(form->List1.removeItem(1));
          },
          [&] {
-             EXPECT_EQ(rows(list()), QStringList({"a", "c"}));
-             EXPECT_EQ(list()->currentRow(), 1);
-             EXPECT_EQ(list()->selectedItems().size(), 1);
+             EXPECT_EQ(shownTexts(list()), QStringList({"a", "c"}));
+             EXPECT_EQ(list()->currentIndex().row(), 1);
+             EXPECT_EQ(shownRow(list()), 1);
          }},
         {"removing the selected row leaves nothing selected",
          [&] { ASSERT_TRUE(form->List1.removeItem(1)); },
          [&] {
-             EXPECT_EQ(rows(list()), QStringList({"a"}));
-             EXPECT_TRUE(list()->selectedItems().isEmpty());
+             EXPECT_EQ(shownTexts(list()), QStringList({"a"}));
+             EXPECT_EQ(shownRow(list()), -1);
          }},
         {"same names in a row", [&] { ASSERT_TRUE(form->List1.insertItem("a", 1)); },
          [&] {
-             EXPECT_EQ(rows(list()), QStringList({"a", "a"}));
+             EXPECT_EQ(shownTexts(list()), QStringList({"a", "a"}));
          }},
         {"check box greyed", [&] { form->Check1.setValue(2); },
          [&] { EXPECT_EQ(widgetAs<QCheckBox>(form->Check1)->checkState(), Qt::PartiallyChecked); }},
@@ -179,7 +174,7 @@ TEST_F(ProgramChange, FileListShowsTheMatchingNames) {
     writeBytes("%a.txt", "");
     writeBytes("other.txt", "");
     form->File1.setPattern("%*.txt");
-    EXPECT_EQ(rows(widgetAs<QListWidget>(form->File1)), QStringList({"%a.txt", "%b.txt"}));
+    EXPECT_EQ(shownTexts(widgetAs<QListView>(form->File1)), QStringList({"%a.txt", "%b.txt"}));
 }
 
 TEST_F(ProgramChange, AutoSizedLabelFollowsItsTextAndKeepsItsCorner) {
@@ -208,7 +203,7 @@ TEST_F(ProgramChange, LayoutFontsResolveToInstalledFaces) {
 // A long run of every kind of change the program makes to a list, names repeating: after
 // each one the widget shows the model's items and selection.
 TEST_F(ProgramChange, ListRowsFollowEveryChange) {
-    auto* list = widgetAs<QListWidget>(form->List1);
+    auto* list = widgetAs<QListView>(form->List1);
     std::mt19937 pick(5);
     auto below = [&](int n) { return static_cast<int>(pick() % static_cast<unsigned>(n)); };
     for (int step = 0; step < 400; ++step) {
@@ -240,11 +235,20 @@ TEST_F(ProgramChange, ListRowsFollowEveryChange) {
         QStringList want;
         for (const std::string& item : m.items())
             want << QString::fromStdString(item);
-        ASSERT_EQ(rows(list), want) << "step " << step;
-        const QList<QListWidgetItem*> selected = list->selectedItems();
-        ASSERT_EQ(selected.isEmpty() ? -1 : list->row(selected.front()), m.listIndex())
-            << "step " << step;
+        ASSERT_EQ(shownTexts(list), want) << "step " << step;
+        ASSERT_EQ(shownRow(list), m.listIndex()) << "step " << step;
     }
+}
+
+// The rows read the control's items when painted; once the window and its controls are gone,
+// the widget waiting to be deleted shows no rows instead of reading freed items.
+TEST_F(ProgramChange, ListLeftBehindByItsControlShowsNoRows) {
+    form->List1.addItems({"a", "b"});
+    QPointer<QListView> list = widgetAs<QListView>(form->List1);
+    form.reset();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->model()->rowCount(), 0);
+    EXPECT_FALSE(list->grab().isNull());
 }
 
 // However long a text, a list row, a label and the title bar show its first characters, so
@@ -262,7 +266,7 @@ TEST_F(ProgramChange, LongTextsShowTheirStartAndTheModelKeepsThemWhole) {
     form->List1.addItem(huge);
     form->Label1.setCaption(huge);
     form->setCaption(huge);
-    EXPECT_EQ(rows(widgetAs<QListWidget>(form->List1)), QStringList({start, cut}));
+    EXPECT_EQ(shownTexts(widgetAs<QListView>(form->List1)), QStringList({start, cut}));
     EXPECT_EQ(form->List1.item(1), huge);
     EXPECT_EQ(widgetAs<LabelWidget>(form->Label1)->look().text, cut);
     EXPECT_EQ(form->Label1.caption(), huge);
@@ -270,8 +274,8 @@ TEST_F(ProgramChange, LongTextsShowTheirStartAndTheModelKeepsThemWhole) {
 
     // Rows are still told apart by the whole text.
     ASSERT_TRUE(form->List1.insertItem(exact + "y", 1));
-    EXPECT_EQ(rows(widgetAs<QListWidget>(form->List1)), QStringList({start, cut, cut}));
+    EXPECT_EQ(shownTexts(widgetAs<QListView>(form->List1)), QStringList({start, cut, cut}));
     ASSERT_TRUE(form->List1.removeItem(2));
-    EXPECT_EQ(rows(widgetAs<QListWidget>(form->List1)), QStringList({start, cut}));
+    EXPECT_EQ(shownTexts(widgetAs<QListView>(form->List1)), QStringList({start, cut}));
     EXPECT_EQ(form->List1.item(1), exact + "y");
 }

@@ -5,7 +5,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "tests/common/qt/bound_form.h"
+#include "tests/support/list_rows.h"
 
 using namespace forms;
 
@@ -46,9 +47,8 @@ class UserAction : public Bound {
         }
     }
     void clickRow(const Control& list, int row) {
-        auto* w = widgetAs<QListWidget>(list);
-        QTest::mouseClick(w->viewport(), Qt::LeftButton, {},
-                          w->visualItemRect(w->item(row)).center());
+        auto* w = widgetAs<QListView>(list);
+        QTest::mouseClick(w->viewport(), Qt::LeftButton, {}, rowRect(w, row).center());
     }
     // A key that types one character, as a keyboard layout for that script would send it.
     void typeKey(QWidget* w, const QString& character) {

@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "common/qt/qt_desktop.h"
+#include "tests/support/list_rows.h"
 #include "tests/support/temp_dir.h"
 #include "vornak/entry/form1.h"
 
@@ -19,11 +20,8 @@ namespace vornak {
 namespace {
 
 QStringList texts(QWidget* widget) {
-    QStringList out;
-    auto* list = qobject_cast<QListWidget*>(widget);
-    for (int i = 0; list && i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
+    auto* list = qobject_cast<QListView*>(widget);
+    return list ? shownTexts(list) : QStringList();
 }
 
 // One key of a Japanese keyboard layout.

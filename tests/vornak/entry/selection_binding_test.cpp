@@ -1,11 +1,12 @@
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
 
 #include "common/qt/qt_desktop.h"
+#include "tests/support/list_rows.h"
 #include "tests/support/temp_dir.h"
 #include "vornak/entry/form1.h"
 
@@ -15,33 +16,25 @@ namespace {
 
 struct Gesture {
     const char* name;
-    std::function<void(QListWidget*, QWidget* competitionBox)> act;
+    std::function<void(QListView*, QWidget* competitionBox)> act;
     int selected;  // the entry shown selected afterwards, -1 for none
 };
 
-void clickRow(QListWidget* list, int row, Qt::KeyboardModifiers keys = {}) {
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, keys,
-                      list->visualItemRect(list->item(row)).center());
+void clickRow(QListView* list, int row, Qt::KeyboardModifiers keys = {}) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, keys, rowRect(list, row).center());
 }
 
-void clickBelowTheRows(QListWidget* list) {
-    const QRect last = list->visualItemRect(list->item(list->count() - 1));
+void clickBelowTheRows(QListView* list) {
+    const QRect last = rowRect(list, list->model()->rowCount() - 1);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       QPoint(last.center().x(), last.bottom() + 2 * last.height()));
 }
 
 // Tab from the competition-name box, the control before the entry list.
-void tabInto(QListWidget* list, QWidget* competitionBox) {
+void tabInto(QListView* list, QWidget* competitionBox) {
     competitionBox->setFocus();
     QTest::keyClick(competitionBox, Qt::Key_Tab);
     EXPECT_TRUE(list->hasFocus());
-}
-
-int shownRow(const QListWidget* list) {
-    const QList<QListWidgetItem*> selected = list->selectedItems();
-    if (selected.size() > 1)
-        return -2;
-    return selected.isEmpty() ? -1 : list->row(selected.front());
 }
 
 using EntrySelection = InTempDir;
@@ -49,40 +42,40 @@ using EntrySelection = InTempDir;
 // 削除 removes the entry the person sees selected, and nothing when none is.
 TEST_F(EntrySelection, DeleteRemovesWhatTheListShowsSelected) {
     const Gesture gestures[] = {
-        {"click on b", [](QListWidget* l, QWidget*) { clickRow(l, 1); }, 1},
+        {"click on b", [](QListView* l, QWidget*) { clickRow(l, 1); }, 1},
         {"click on b, then below the entries",
-         [](QListWidget* l, QWidget*) {
+         [](QListView* l, QWidget*) {
              clickRow(l, 1);
              clickBelowTheRows(l);
          },
          1},
         {"Ctrl+click on the selected b",
-         [](QListWidget* l, QWidget*) {
+         [](QListView* l, QWidget*) {
              clickRow(l, 1);
              clickRow(l, 1, Qt::ControlModifier);
          },
          1},
-        {"Tab into the list", [](QListWidget* l, QWidget* box) { tabInto(l, box); }, -1},
+        {"Tab into the list", [](QListView* l, QWidget* box) { tabInto(l, box); }, -1},
         {"Tab, then Space",
-         [](QListWidget* l, QWidget* box) {
+         [](QListView* l, QWidget* box) {
              tabInto(l, box);
              QTest::keyClick(l, Qt::Key_Space);
          },
          0},
         {"click on a, then Down",
-         [](QListWidget* l, QWidget*) {
+         [](QListView* l, QWidget*) {
              clickRow(l, 0);
              QTest::keyClick(l, Qt::Key_Down);
          },
          1},
         {"click on a, then End",
-         [](QListWidget* l, QWidget*) {
+         [](QListView* l, QWidget*) {
              clickRow(l, 0);
              QTest::keyClick(l, Qt::Key_End);
          },
          2},
         {"click on c, then Home",
-         [](QListWidget* l, QWidget*) {
+         [](QListView* l, QWidget*) {
              clickRow(l, 2);
              QTest::keyClick(l, Qt::Key_Home);
          },
@@ -98,7 +91,7 @@ TEST_F(EntrySelection, DeleteRemovesWhatTheListShowsSelected) {
             form.show();
             QWidget* top = desktop.windowWidget(form);
             ASSERT_TRUE(QTest::qWaitForWindowActive(top));
-            auto* list = qobject_cast<QListWidget*>(desktop.widgetFor(form.List1));
+            auto* list = qobject_cast<QListView*>(desktop.widgetFor(form.List1));
             ASSERT_NE(list, nullptr);
 
             g.act(list, desktop.widgetFor(form.Text2));
@@ -112,10 +105,7 @@ TEST_F(EntrySelection, DeleteRemovesWhatTheListShowsSelected) {
                 left.removeAt(g.selected);
             for (const QString& n : left)
                 file += "\"" + n.toStdString() + "\"\r\n";
-            QStringList shown;
-            for (int i = 0; i < list->count(); ++i)
-                shown << list->item(i)->text();
-            EXPECT_EQ(shown, left);
+            EXPECT_EQ(shownTexts(list), left);
             EXPECT_EQ(readBytes("vornak.txt"), file);
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
