@@ -1,5 +1,7 @@
 #include "common/qt/check_box_binding.h"
 
+#include <QStyle>
+
 #include "common/qt/convert.h"
 
 namespace qtforms {
@@ -34,7 +36,19 @@ void CheckBoxBinding::sync() {
     setColourRole(widget_, QPalette::Window, qColour(m.backColour()));
     setColourRole(widget_, QPalette::WindowText, qColour(m.foreColour()));
     syncFont(widget_);
+    syncIndicator();
     syncPlacement(widget_);
+}
+
+void CheckBoxBinding::syncIndicator() {
+    // The style's own box, grown with the window's fit.
+    const int designed = widget_->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, nullptr);
+    const int side = qRound(designed * twips_.scale);
+    const QString sheet =
+        side == designed ? QString()
+                         : QString("QCheckBox::indicator { width: %1px; height: %1px; }").arg(side);
+    if (widget_->styleSheet() != sheet)
+        widget_->setStyleSheet(sheet);
 }
 
 }  // namespace qtforms

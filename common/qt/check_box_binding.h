@@ -17,6 +17,8 @@ class CheckBoxBinding : public ControlBinding {
     void sync() override;
 
   private:
+    void syncIndicator();
+
     QCheckBox* widget_;
 };
 

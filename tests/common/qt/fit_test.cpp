@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <cmath>
 
@@ -29,6 +32,15 @@ class Fit : public Bound {
         return QRect(px(left), px(top), px(width), px(height));
     }
     QColor pixel(QPoint at) const { return grabClient().pixelColor(at); }
+    QRect checkBoxIndicator() const {
+        QWidget* box = widget(form->Check1);
+        QStyleOptionButton option;
+        option.initFrom(box);
+        return box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    }
+    static int designedIndicator() {
+        return QApplication::style()->pixelMetric(QStyle::PM_IndicatorWidth);
+    }
 };
 
 }  // namespace
@@ -53,6 +65,8 @@ TEST_F(Fit, MaximisedWindowScalesItsLayoutToTheClientArea) {
         EXPECT_EQ(widget(form->List1)->geometry(), scaled(s, 150, 2100, 1500, 1500));
         EXPECT_EQ(widget(form->Text2)->geometry(), scaled(s, 1800, 750, 1575, 1200));
         EXPECT_NEAR(widget(form->Command1)->font().pointSizeF(), 9.0 * s, 1e-9);
+        EXPECT_EQ(checkBoxIndicator().width(), std::lround(designedIndicator() * s));
+        EXPECT_EQ(checkBoxIndicator().height(), std::lround(designedIndicator() * s));
         // The model keeps its twips, and its size is the window's in those twips.
         EXPECT_EQ(form->Label1.left(), 150);
         EXPECT_EQ(form->width(),
