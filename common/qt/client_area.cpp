@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QtMath>
 #include <algorithm>
 
 #include "common/forms/controls.h"
@@ -15,10 +16,21 @@ ClientArea::ClientArea(Twips twips, QWidget* parent) : QWidget(parent), twips_(t
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void ClientArea::setTwips(Twips twips) {
+    twips_ = twips;
+    update();
+}
+
+void ClientArea::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (resized)
+        resized();
+}
+
 QRect lineBounds(const forms::Line& line, const Twips& twips) {
     const QPoint a(twips.x(line.x1()), twips.y(line.y1()));
     const QPoint b(twips.x(line.x2()), twips.y(line.y2()));
-    const int pad = line.lineWidth() / 2 + 2;
+    const int pad = qCeil(twips.size(line.lineWidth()) / 2) + 2;
     return QRect(a, b).normalized().adjusted(-pad, -pad, pad, pad);
 }
 
@@ -44,10 +56,16 @@ void ClientArea::paintSurface(QPainter& p, const QRect& dirty) const {
                            twips_.x(painted.picture->width()), twips_.y(painted.picture->height()));
         if (target.isEmpty() || !target.intersects(dirty))
             continue;
-        if (image.size() == target.size())
-            p.drawImage(target.topLeft(), image);
-        else
-            p.drawImage(target.topLeft(), image.scaled(target.size()));
+        // Scaled in device pixels, so that a high-density screen shows no blur of its own.
+        const qreal density = p.device()->devicePixelRatioF();
+        const QSize pixels = target.size() * density;
+        if (image.size() == pixels) {
+            p.drawImage(target, image);
+        } else {
+            QImage scaled = image.scaled(pixels);
+            scaled.setDevicePixelRatio(density);
+            p.drawImage(target.topLeft(), scaled);
+        }
     }
     p.restore();
 }
@@ -57,7 +75,7 @@ void ClientArea::paintFigures(QPainter& p) const {
         if (!c->visible())
             continue;
         if (const auto* line = dynamic_cast<const forms::Line*>(c)) {
-            QPen pen(qColour(line->colour()), std::max(1, line->lineWidth()));
+            QPen pen(qColour(line->colour()), std::max<qreal>(1, twips_.size(line->lineWidth())));
             // Wide lines end round, so that a corner where two of them meet is closed.
             pen.setCapStyle(Qt::RoundCap);
             p.setPen(pen);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "common/forms/controls.h"
 #include "common/forms/window.h"
@@ -17,11 +18,16 @@ class ClientArea : public QWidget {
     // Null once the window's binding is gone.
     void setWindow(forms::Window* window) { window_ = window; }
     forms::Window* window() const { return window_; }
+    void setTwips(Twips twips);
+
+    // Runs after every change of size.
+    std::function<void()> resized;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void paintSurface(QPainter& p, const QRect& dirty) const;

@@ -1,6 +1,7 @@
 #include "common/qt/control_binding.h"
 
 #include <QWidget>
+#include <algorithm>
 
 #include "common/qt/convert.h"
 
@@ -16,6 +17,7 @@ ControlBinding::~ControlBinding() {
 void ControlBinding::attach() {
     if (!model_)
         return;
+    attached_ = true;
     model_->onModelChanged = [this] { refresh(); };
     // The model is going away: it must not be touched again.
     model_->onDestroyed = [this] {
@@ -28,8 +30,11 @@ void ControlBinding::attach() {
 void ControlBinding::detach() {
     if (!model_)
         return;
-    model_->onModelChanged = nullptr;
-    model_->onDestroyed = nullptr;
+    if (attached_) {
+        model_->onModelChanged = nullptr;
+        model_->onDestroyed = nullptr;
+    }
+    attached_ = false;
     model_ = nullptr;
     released();
 }
@@ -39,6 +44,11 @@ void ControlBinding::refresh() {
         return;
     const QSignalBlocker blocker(signalSource());
     sync();
+}
+
+void ControlBinding::setTwips(Twips twips) {
+    twips_ = twips;
+    refresh();
 }
 
 QObject* ControlBinding::signalSource() const {
@@ -55,7 +65,11 @@ void ControlBinding::syncPlacement(QWidget* widget) const {
 }
 
 void ControlBinding::syncFont(QWidget* widget) const {
-    const QFont f = qFont(model_->font());
+    QFont f = qFont(model_->font());
+    if (f.pointSizeF() > 0)
+        f.setPointSizeF(twips_.size(f.pointSizeF()));
+    else if (f.pixelSize() > 0)
+        f.setPixelSize(std::max(1, qRound(twips_.size(f.pixelSize()))));
     if (widget->font() != f)
         widget->setFont(f);
 }

@@ -31,6 +31,8 @@ class ControlBinding : public QObject {
 
     // Paints from the model again, with signals blocked.
     void refresh();
+    // Places and paints at another scale from now on.
+    void setTwips(Twips twips);
 
   protected:
     virtual void sync() = 0;
@@ -44,11 +46,15 @@ class ControlBinding : public QObject {
     // Geometry in pixels, visibility, enabled state and font of a child widget.
     void syncPlacement(QWidget* widget) const;
     void syncFont(QWidget* widget) const;
+    // False for a binding that only paints a picture of the model: it neither listens to
+    // the model nor writes measured sizes into it.
+    bool attached() const { return attached_; }
 
     Twips twips_;
 
   private:
     forms::Control* model_;
+    bool attached_ = false;
 };
 
 // Each setter touches the widget only when the value differs.

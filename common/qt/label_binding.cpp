@@ -102,16 +102,20 @@ void LabelBinding::sync() {
                       .border = d.border,
                       .align = alignmentOf(d.align),
                       .wrap = !d.autoSize});
-    if (d.autoSize) {
-        // An empty caption keeps the size the layout gives it.
-        if (m.caption().empty()) {
-            m.setMeasuredSize(d.width, d.height);
-        } else {
-            const QSize fitted = widget_->fittedSize();
-            m.setMeasuredSize(twips_.fromX(fitted.width()), twips_.fromY(fitted.height()));
-        }
+    if (!d.autoSize) {
+        syncPlacement(widget_);
+        return;
     }
+    // An empty caption keeps the size the layout gives it.
+    const QSize fitted =
+        m.caption().empty() ? twips_.rect(0, 0, d.width, d.height).size() : widget_->fittedSize();
+    if (attached() && m.caption().empty())
+        m.setMeasuredSize(d.width, d.height);
+    else if (attached())
+        m.setMeasuredSize(twips_.fromX(fitted.width()), twips_.fromY(fitted.height()));
     syncPlacement(widget_);
+    // A picture of the window measures the caption at its own scale.
+    if (!attached())
+        widget_->resize(fitted);
 }
-
 }  // namespace qtforms

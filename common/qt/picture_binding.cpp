@@ -14,11 +14,23 @@ void PictureWidget::setImage(const QImage& image) {
     update();
 }
 
+void PictureWidget::setScale(qreal scale) {
+    if (scale == scale_)
+        return;
+    scale_ = scale;
+    update();
+}
+
 void PictureWidget::paintEvent(QPaintEvent*) {
     if (image_.isNull())
         return;
     QPainter p(this);
-    p.drawImage(0, 0, image_);
+    if (scale_ == 1) {
+        p.drawImage(0, 0, image_);
+        return;
+    }
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(QPointF(0, 0), QSizeF(image_.size()) * scale_), image_);
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event) {
@@ -43,6 +55,7 @@ PictureBinding::PictureBinding(forms::Picture& model, Twips twips, QWidget* clie
 void PictureBinding::sync() {
     const auto& m = *as<forms::Picture>();
     widget_->setImage(imageNamed(m.image()));
+    widget_->setScale(twips_.scale);
     syncPlacement(widget_);
 }
 

@@ -10,12 +10,14 @@
 
 namespace qtforms {
 
-// Draws its image at the image's own pixel size from the top-left corner.
+// Draws its image at the image's own pixel size times the window's scale, from the top-left
+// corner.
 class PictureWidget : public QWidget {
   public:
     using QWidget::QWidget;
     const QImage& image() const { return image_; }
     void setImage(const QImage& image);
+    void setScale(qreal scale);
 
     std::function<void()> clicked;
 
@@ -26,6 +28,7 @@ class PictureWidget : public QWidget {
 
   private:
     QImage image_;
+    qreal scale_ = 1;
     LeftClick click_;
 };
 

@@ -138,6 +138,11 @@ QWidget* QtDesktop::widgetFor(const forms::Control& control) const {
     return b ? b->widget() : nullptr;
 }
 
+Twips QtDesktop::twipsOf(const forms::Window& window) const {
+    WindowBinding* b = bindingOf(&window);
+    return b ? b->controlTwips() : twips_;
+}
+
 QAction* QtDesktop::actionFor(const forms::MenuItem& item) const {
     ControlBinding* b = bindingFor(item);
     return b ? b->action() : nullptr;

@@ -43,6 +43,8 @@ class QtDesktop : public forms::Desktop {
     QTimer* timerFor(const forms::Timer& timer) const;
 
     const Twips& twips() const { return twips_; }
+    // Where an open window's controls are placed: the screen's twips times its fit.
+    Twips twipsOf(const forms::Window& window) const;
 
   protected:
     forms::Answer showMessage(const std::string& text, forms::Buttons buttons,

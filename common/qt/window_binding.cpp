@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -72,33 +73,38 @@ WindowBinding::WindowBinding(forms::Window& window, Twips twips, TopLevel* top)
     client_->setWindow(&window);
 }
 
+ControlBinding* bindControl(forms::Control& c, Twips twips, QWidget* clientArea, QObject* owner) {
+    if (auto* label = dynamic_cast<forms::Label*>(&c))
+        return new LabelBinding(*label, twips, clientArea);
+    if (auto* button = dynamic_cast<forms::Button*>(&c))
+        return new ButtonBinding(*button, twips, clientArea);
+    if (auto* check = dynamic_cast<forms::CheckBox*>(&c))
+        return new CheckBoxBinding(*check, twips, clientArea);
+    if (auto* text = dynamic_cast<forms::TextBox*>(&c))
+        return new TextBoxBinding(*text, twips, clientArea);
+    if (auto* list = dynamic_cast<forms::ListBox*>(&c))
+        return new ListBoxBinding(*list, twips, clientArea);
+    if (auto* files = dynamic_cast<forms::FileList*>(&c))
+        return new FileListBinding(*files, twips, clientArea);
+    if (auto* picture = dynamic_cast<forms::Picture*>(&c))
+        return new PictureBinding(*picture, twips, clientArea);
+    if (auto* line = dynamic_cast<forms::Line*>(&c))
+        return new LineBinding(*line, twips, clientArea);
+    if (auto* shape = dynamic_cast<forms::Shape*>(&c))
+        return new ShapeBinding(*shape, twips, clientArea);
+    if (auto* timer = dynamic_cast<forms::Timer*>(&c))
+        return new TimerBinding(*timer, twips, owner);
+    return nullptr;
+}
+
 void WindowBinding::build() {
     auto& window = *as<forms::Window>();
+    content_ = forms::contentBox(window);
     std::vector<forms::MenuItem*> menus;
     for (forms::Control* c : window.controls()) {
-        ControlBinding* b = nullptr;
-        if (auto* label = dynamic_cast<forms::Label*>(c))
-            b = new LabelBinding(*label, twips_, client_);
-        else if (auto* button = dynamic_cast<forms::Button*>(c))
-            b = new ButtonBinding(*button, twips_, client_);
-        else if (auto* check = dynamic_cast<forms::CheckBox*>(c))
-            b = new CheckBoxBinding(*check, twips_, client_);
-        else if (auto* text = dynamic_cast<forms::TextBox*>(c))
-            b = new TextBoxBinding(*text, twips_, client_);
-        else if (auto* list = dynamic_cast<forms::ListBox*>(c))
-            b = new ListBoxBinding(*list, twips_, client_);
-        else if (auto* files = dynamic_cast<forms::FileList*>(c))
-            b = new FileListBinding(*files, twips_, client_);
-        else if (auto* picture = dynamic_cast<forms::Picture*>(c))
-            b = new PictureBinding(*picture, twips_, client_);
-        else if (auto* line = dynamic_cast<forms::Line*>(c))
-            b = new LineBinding(*line, twips_, client_);
-        else if (auto* shape = dynamic_cast<forms::Shape*>(c))
-            b = new ShapeBinding(*shape, twips_, client_);
-        else if (auto* timer = dynamic_cast<forms::Timer*>(c))
-            b = new TimerBinding(*timer, twips_, this);
-        else if (auto* item = dynamic_cast<forms::MenuItem*>(c))
+        if (auto* item = dynamic_cast<forms::MenuItem*>(c))
             menus.push_back(item);
+        ControlBinding* b = bindControl(*c, twips_, client_, this);
         if (!b)
             continue;
         // A click on a control is never a click on the window behind it.
@@ -117,6 +123,40 @@ void WindowBinding::build() {
     applyGeometry(requested_);
     appliedMaximised_ = window.maximised();
     attach();
+    client_->resized = [this] { fitContent(); };
+    auto* actualSize = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), top_);
+    connect(actualSize, &QShortcut::activated, this, [this] { toggleFit(); });
+    fitContent();
+}
+
+void WindowBinding::toggleFit() {
+    auto* w = as<forms::Window>();
+    if (!w || !w->maximised())
+        return;
+    fitting_ = !fitting_;
+    fitContent();
+}
+
+// s = the smaller of client width / content width and client height / content height.
+void WindowBinding::fitContent() {
+    auto* w = as<forms::Window>();
+    if (!w)
+        return;
+    double s = 1.0;
+    const QSize client = client_->size();
+    if (w->maximised() && fitting_ && !content_.empty() && !client.isEmpty()) {
+        const double wide = content_.width * twips_.dpiX / 1440.0;
+        const double high = content_.height * twips_.dpiY / 1440.0;
+        s = std::min(client.width() / wide, client.height() / high);
+    }
+    if (s == scale_)
+        return;
+    scale_ = s;
+    const Twips scaled = controlTwips();
+    client_->setTwips(scaled);
+    for (ControlBinding* b : controls_)
+        b->setTwips(scaled);
+    resized();
 }
 
 ControlBinding* WindowBinding::bindingFor(const forms::Control& control) const {
@@ -184,9 +224,10 @@ void WindowBinding::resized() {
     auto* w = as<forms::Window>();
     if (!w || !top_->isVisible())
         return;
+    // The model measures in the twips its controls are placed in.
     const QRect outer = top_->frameGeometry();
-    known_.width = twips_.fromX(outer.width());
-    known_.height = twips_.fromY(outer.height());
+    known_.width = controlTwips().fromX(outer.width());
+    known_.height = controlTwips().fromY(outer.height());
     w->setMeasuredSize(known_.width, known_.height);
     fitFrame();
     checkSettled();

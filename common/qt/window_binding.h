@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/forms/content_box.h"
 #include "common/forms/window.h"
 #include "common/qt/control_binding.h"
 
@@ -30,8 +31,14 @@ class TopLevel : public QMainWindow {
     bool closing_ = false;
 };
 
-// Binds a window model and every control it holds. Lives as a child of its top-level widget,
-// so both go together once the window closes.
+// The binding of one control placed in a client area (timers are owned by `owner`); null for
+// windows and menu items.
+ControlBinding* bindControl(forms::Control& control, Twips twips, QWidget* clientArea,
+                            QObject* owner);
+
+// Binds a window model and every control it holds. A maximised window scales its layout to
+// fit its client area, until Ctrl+0 switches it to its actual size and back. Lives as a child of
+// its top-level widget, so both go together once the window closes.
 class WindowBinding : public ControlBinding {
   public:
     // Builds the widgets for a window that has just opened.
@@ -41,6 +48,9 @@ class WindowBinding : public ControlBinding {
     ClientArea* clientArea() const { return client_; }
     QWidget* widget() const override { return top_; }
     ControlBinding* bindingFor(const forms::Control& control) const;
+    // Where the controls are placed now: the screen's twips, scaled while the window fits.
+    Twips controlTwips() const { return twips_.scaled(scale_); }
+    void toggleFit();
 
     // Shows the window as the model says (maximised or not) and brings it to the front.
     void raise();
@@ -67,6 +77,7 @@ class WindowBinding : public ControlBinding {
     void build();
     void applyGeometry(const Geometry& outer);
     void fitFrame();
+    void fitContent();
     void checkSettled();
     void armTimers();
 
@@ -80,6 +91,9 @@ class WindowBinding : public ControlBinding {
     bool shown_ = false;
     bool appliedMaximised_ = false;
     bool timersArmed_ = false;
+    forms::ContentBox content_;
+    bool fitting_ = true;
+    double scale_ = 1.0;
 };
 
 }  // namespace qtforms

@@ -193,7 +193,7 @@ QImage Bound::grabClient() const {
 }
 
 QRect Bound::placeOf(const Control& c) const {
-    const auto& t = desktop->twips();
+    const qtforms::Twips t = desktop->twipsOf(*form);
     return t.rect(c.left(), c.top(), c.width(), c.height());
 }
 

@@ -69,7 +69,9 @@ TEST_F(WindowBinding, MaximisedWindowWritesTheScreenSizeBackBeforeItsTimerTicks)
     open({.maximised = true, .timer = true});
     EXPECT_TRUE(top()->isMaximized());
     ASSERT_TRUE(waitFor([&] { return form->events["Timer1.Tick"] > 0; }));
-    EXPECT_EQ(form->widthAtFirstTick, top()->frameGeometry().width() * 15);
+    // In the twips its controls are placed in, which fit the screen.
+    EXPECT_EQ(form->widthAtFirstTick,
+              desktop->twipsOf(*form).fromX(top()->frameGeometry().width()));
     EXPECT_GE(top()->frameGeometry().width(), freeScreen().width() - 32);
 }
 

@@ -18,6 +18,9 @@ class WallpaperOnScreen : public BoardOnScreenBase {
     void SetUp() override {
         InTempDir::SetUp();
         openBoard({"Aoki"});
+        // At its actual size the tile shows pixel for pixel.
+        QTest::keyClick(desktop_->windowWidget(*board_), Qt::Key_0, Qt::ControlModifier);
+        ASSERT_EQ(desktop_->twipsOf(*board_).scale, 1.0);
     }
 
     // The pixels of the client area where the background shows: no control, no line.

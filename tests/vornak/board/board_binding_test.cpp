@@ -31,7 +31,7 @@ class BoardOnScreen : public BoardOnScreenBase {
     QColor paintedAt(int line) const {
         const QImage image = desktop_->clientArea(*board_)->grab().toImage();
         const bracket::Segment s = bracket::lineSegment(line);
-        const qtforms::Twips& t = desktop_->twips();
+        const qtforms::Twips t = desktop_->twipsOf(*board_);
         return image.pixelColor(t.x((s.x1 + s.x2) / 2), t.y((s.y1 + s.y2) / 2));
     }
 
@@ -116,7 +116,7 @@ TEST_F(BoardOnScreen, APressOnALineIsABackgroundClick) {
     board_->mnumember.click();
     ASSERT_TRUE(board_->Text1.visible());
     QWidget* client = desktop_->clientArea(*board_);
-    const qtforms::Twips& t = desktop_->twips();
+    const qtforms::Twips t = desktop_->twipsOf(*board_);
     const bracket::Segment s = bracket::lineSegment(1);
     QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(t.x((s.x1 + s.x2) / 2), t.y(s.y1)));
     EXPECT_FALSE(board_->Text1.visible());

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTest>
+#include <cmath>
+
+#include "common/forms/content_box.h"
+#include "tests/common/qt/bound_form.h"
+
+using namespace forms;
+
+namespace {
+
+// FormQ's table reaches x 6600 (Image1) and y 4950 (Shape1); the rows it shows start at 150.
+constexpr double kContentWidth = (6600 + 150) / 15.0;
+constexpr double kContentHeight = (4950 + 150) / 15.0;
+
+class Fit : public Bound {
+  protected:
+    // Gives the client area this size in pixels.
+    void sizeClient(QSize size) {
+        auto* main = static_cast<QMainWindow*>(top());
+        top()->resize(size.width(), size.height() + main->menuBar()->height());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return client()->size() == size; }, 2000));
+    }
+    static QRect scaled(double s, int left, int top, int width, int height) {
+        auto px = [s](int twips) { return static_cast<int>(std::lround(twips * s / 15.0)); };
+        return QRect(px(left), px(top), px(width), px(height));
+    }
+    QColor pixel(QPoint at) const { return grabClient().pixelColor(at); }
+};
+
+}  // namespace
+
+TEST(ContentBox, ControlsAndLinesWithTheLeftAndTopMarginOnTheFarSides) {
+    CountingDesktop desktop("Test");
+    FormQ form(desktop, "", {});
+    const ContentBox box = contentBox(form);
+    EXPECT_EQ(box.width, 6750);
+    EXPECT_EQ(box.height, 5100);
+}
+
+TEST_F(Fit, MaximisedWindowScalesItsLayoutToTheClientArea) {
+    open({.maximised = true});
+    // Larger and smaller than the content, limited by either side.
+    for (QSize client : {QSize(900, 680), QSize(900, 400), QSize(300, 600), QSize(225, 170)}) {
+        SCOPED_TRACE(testing::Message() << client.width() << "x" << client.height());
+        sizeClient(client);
+        const double s = std::min(client.width() / kContentWidth, client.height() / kContentHeight);
+        EXPECT_DOUBLE_EQ(desktop->twipsOf(*form).scale, s);
+        EXPECT_EQ(widget(form->Label1)->geometry(), scaled(s, 150, 150, 1500, 375));
+        EXPECT_EQ(widget(form->List1)->geometry(), scaled(s, 150, 2100, 1500, 1500));
+        EXPECT_EQ(widget(form->Text2)->geometry(), scaled(s, 1800, 750, 1575, 1200));
+        EXPECT_NEAR(widget(form->Command1)->font().pointSizeF(), 9.0 * s, 1e-9);
+        // The model keeps its twips, and its size is the window's in those twips.
+        EXPECT_EQ(form->Label1.left(), 150);
+        EXPECT_EQ(form->width(),
+                  static_cast<int>(std::lround(top()->frameGeometry().width() * 15.0 / s)));
+
+        // Line1 runs at y 4500, 5 pixels wide at the design size.
+        const QRect line = scaled(s, 600, 4500, 2400, 0);
+        const int half = static_cast<int>(5 * s / 2);
+        const QPoint mid(line.center().x(), line.top());
+        EXPECT_EQ(pixel(mid), QColor(255, 0, 0));
+        if (half >= 2) {
+            EXPECT_EQ(pixel(mid + QPoint(0, half - 1)), QColor(255, 0, 0));
+        }
+        EXPECT_NE(pixel(mid + QPoint(0, half + 2)), QColor(255, 0, 0));
+
+        // A press at a scaled pixel reaches the model in twips.
+        QTest::mousePress(widget(form->Label1), Qt::LeftButton, {}, QPoint(20, 4));
+        QTest::mouseRelease(widget(form->Label1), Qt::LeftButton, {}, QPoint(20, 4));
+        ASSERT_FALSE(form->mouseDowns.empty());
+        EXPECT_EQ(form->mouseDowns.back(),
+                  (std::vector<int>{1, 0, static_cast<int>(std::lround(20 * 15 / s)),
+                                    static_cast<int>(std::lround(4 * 15 / s))}));
+    }
+}
+
+TEST_F(Fit, CtrlZeroSwitchesBetweenFittingAndActualSize) {
+    open({.maximised = true});
+    sizeClient(QSize(900, 680));
+    const QRect fitted = widget(form->Label1)->geometry();
+    EXPECT_EQ(fitted, scaled(2.0, 150, 150, 1500, 375));
+
+    QTest::keyClick(top(), Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(widget(form->Label1)->geometry(), QRect(10, 10, 100, 25));
+    EXPECT_EQ(form->width(), top()->frameGeometry().width() * 15);
+    sizeClient(QSize(600, 500));
+    EXPECT_EQ(widget(form->Label1)->geometry(), QRect(10, 10, 100, 25)) << "stays actual";
+
+    // Typing in a text box does not take the shortcut from the window.
+    widget(form->Text1)->setFocus();
+    QTest::keyClick(widget(form->Text1), Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(widget(form->Label1)->geometry(), scaled(600 / kContentWidth, 150, 150, 1500, 375));
+}
+
+TEST_F(Fit, WindowsThatAreNotMaximisedKeepTheirDesignSize) {
+    open();
+    top()->resize(900, 700);
+    QTest::keyClick(top(), Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(desktop->twipsOf(*form).scale, 1.0);
+    EXPECT_EQ(widget(form->Label1)->geometry(), QRect(10, 10, 100, 25));
+}
