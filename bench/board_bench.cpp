@@ -3,6 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QWidget>
 #include <array>
 #include <chrono>
@@ -112,10 +115,19 @@ class LinesWidget : public QWidget {
 };
 
 void DirectWidgetChanges(benchmark::State& state, bool advance) {
-    LinesWidget widget;
-    widget.resize(1280, 1000);
-    widget.show();
+    // The board's widget tree: a maximised window with a menu bar, the lines' widget as its
+    // client area and 34 labels on it.
+    QMainWindow top;
+    for (const char* menu : {"ファイル", "背景", "メンバー変更", "タイトル変更", "戻る"})
+        top.menuBar()->addAction(QString::fromUtf8(menu));
+    auto* lines = new LinesWidget;
+    top.setCentralWidget(lines);
+    for (int i = 0; i < 34; ++i)
+        (new QLabel(QString::number(i), lines))
+            ->setGeometry(16 + (i % 2) * 660, 16 + i * 16, 100, 24);
+    top.showMaximized();
     QCoreApplication::processEvents();
+    LinesWidget& widget = *lines;
     const auto paint = [&](QColor own, QColor other) {
         widget.set(0, own);
         widget.set(1, own);

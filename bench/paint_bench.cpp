@@ -83,7 +83,7 @@ class OneWidgetBoard : public QWidget {
   public:
     explicit OneWidgetBoard(const ShownBoard& shown) {
         const auto& board = *shown.board;
-        const qtforms::Twips& twips = shown.desktop.twips();
+        const qtforms::Twips twips = shown.desktop.twipsOf(board);
         QWidget* client = shown.desktop.clientArea(board);
         resize(client->size());
         surface_ = QImage(size(), QImage::Format_RGB32);
@@ -91,13 +91,14 @@ class OneWidgetBoard : public QWidget {
         QPainter p(&surface_);
         p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
         for (const forms::Window::PaintedPicture& painted : board.surface())
-            p.drawImage(twips.x(painted.x), twips.y(painted.y),
+            p.drawImage(twips.rect(painted.x, painted.y, painted.picture->width(),
+                                   painted.picture->height()),
                         qtforms::imageNamed(painted.picture->image()));
         for (forms::Control* c : board.controls()) {
             if (const auto* line = dynamic_cast<const forms::Line*>(c))
                 lines_.push_back({QLine(twips.x(line->x1()), twips.y(line->y1()),
                                         twips.x(line->x2()), twips.y(line->y2())),
-                                  qtforms::qColour(line->colour()), line->lineWidth()});
+                                  qtforms::qColour(line->colour()), twips.size(line->lineWidth())});
             else if (auto* label = dynamic_cast<qtforms::LabelWidget*>(shown.desktop.widgetFor(*c)))
                 labels_.push_back({label->geometry(), label->look(), label->font()});
         }
@@ -130,7 +131,7 @@ class OneWidgetBoard : public QWidget {
     struct Line {
         QLine line;
         QColor colour;
-        int width;
+        qreal width;
     };
     struct Label {
         QRect rect;

@@ -114,8 +114,17 @@ FileListBinding::FileListBinding(forms::FileList& model, Twips twips, QWidget* c
 
 void FileListBinding::sync() {
     const auto& m = *as<forms::FileList>();
-    syncRows(widget_, m.names());
-    syncCurrentRow(widget_, m.listIndex());
+    if (m.visible() && shownRevision_ != m.namesRevision()) {
+        QStringList rows;
+        rows.reserve(static_cast<qsizetype>(m.names().size()));
+        for (const std::string& name : m.names())
+            rows << shownText(name);
+        widget_->clear();
+        widget_->addItems(rows);
+        shownRevision_ = m.namesRevision();
+    }
+    if (shownRevision_ == m.namesRevision())
+        syncCurrentRow(widget_, m.listIndex());
     syncLook(widget_, m);
     syncFont(widget_);
     syncPlacement(widget_);

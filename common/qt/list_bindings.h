@@ -56,6 +56,8 @@ class FileListBinding : public ControlBinding {
 
   private:
     PickList* widget_;
+    // The read of the directory the rows show; a hidden list is filled once it shows.
+    std::optional<std::uint64_t> shownRevision_;
 };
 
 }  // namespace qtforms
