@@ -227,21 +227,43 @@ bool removeFile(const std::string& name) {
     return ::unlink(name.c_str()) == 0;
 }
 
+namespace {
+
+// The number of bytes of a character at i that a file name cannot hold, 0 when it can.
+std::size_t forbiddenAt(std::string_view text, std::size_t i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20 || c == 0x7F)
+        return 1;
+    // U+0080..U+009F, the second block of control characters.
+    if (c == 0xC2 && i + 1 < text.size() &&
+        (static_cast<unsigned char>(text[i + 1]) & 0xE0) == 0x80) {
+        return 2;
+    }
+    return std::string_view("\\/:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos ? 1
+                                                                                                : 0;
+}
+
+}  // namespace
+
 bool isSafeFileName(std::string_view utf8Name) {
     if (utf8Name.empty() || utf8Name == "." || utf8Name == "..")
         return false;
-    for (std::size_t i = 0; i < utf8Name.size(); ++i) {
-        const auto c = static_cast<unsigned char>(utf8Name[i]);
-        if (c < 0x20 || c == 0x7F)
+    for (std::size_t i = 0; i < utf8Name.size(); ++i)
+        if (forbiddenAt(utf8Name, i) != 0)
             return false;
-        // U+0080..U+009F, the second block of control characters.
-        if (c == 0xC2 && i + 1 < utf8Name.size() &&
-            (static_cast<unsigned char>(utf8Name[i + 1]) & 0xE0) == 0x80) {
-            return false;
-        }
-        if (std::string_view("\\/:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos) {
-            return false;
+    return true;
+}
+
+std::string fileNameFrom(std::string_view utf8Text) {
+    std::string name;
+    for (std::size_t i = 0; i < utf8Text.size(); ++i) {
+        const std::size_t forbidden = forbiddenAt(utf8Text, i);
+        if (forbidden == 0) {
+            name += utf8Text[i];
+        } else {
+            name += '_';
+            i += forbidden - 1;
         }
     }
-    return true;
+    return name;
 }

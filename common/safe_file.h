@@ -29,3 +29,5 @@ bool removeFile(const std::string& name);
 // A name built from user text may be used only when it holds no path separator,
 // no control character and none of \ / : * ? " < > |.
 bool isSafeFileName(std::string_view utf8Name);
+// The text with each character that a file name cannot hold replaced by "_".
+std::string fileNameFrom(std::string_view utf8Text);

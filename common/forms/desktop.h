@@ -9,6 +9,7 @@ class Window;
 
 enum class Buttons { Ok, OkCancel };
 enum class Answer { Ok, Cancel };
+enum class PrintOutcome { Printed, Cancelled, Failed };
 
 // The only way out to the person.
 class Desktop {
@@ -28,6 +29,26 @@ class Desktop {
     virtual std::string inputBox(const std::string& prompt, const std::string& title,
                                  const std::string& answer) = 0;
     virtual void setFocus(Control& control) = 0;
+    // The save dialog, opened in the working directory with `proposedName` filled in and
+    // offering files of `fileType` ("PNG (*.png)"). The path picked, or the empty text on
+    // Cancel. The person may pick any folder.
+    virtual std::string saveFileQuestion(const std::string& proposedName,
+                                         const std::string& fileType) {
+        (void)proposedName, (void)fileType;
+        return {};
+    }
+    // The print dialog; on OK the window's picture goes on one landscape page, fitted to the
+    // printable area and centred.
+    virtual PrintOutcome printRequest(Window& window) {
+        (void)window;
+        return PrintOutcome::Cancelled;
+    }
+    // The window's content box (see content_box.h) drawn off screen at 2 pixels per 15 twips,
+    // whatever the window's size, as PNG bytes; empty when it cannot be drawn.
+    virtual std::string windowPicture(Window& window) {
+        (void)window;
+        return {};
+    }
     // Closes every window at once and ends the program.
     virtual void end() = 0;
 

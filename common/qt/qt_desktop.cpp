@@ -2,9 +2,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QTimer>
 
@@ -12,6 +17,7 @@
 #include "common/qt/convert.h"
 #include "common/qt/cp932_input.h"
 #include "common/qt/window_binding.h"
+#include "common/qt/window_picture.h"
 
 namespace qtforms {
 
@@ -74,6 +80,33 @@ std::string QtDesktop::inputBox(const std::string& prompt, const std::string& ti
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return utf8(dialog.textValue());
+}
+
+std::string QtDesktop::saveFileQuestion(const std::string& proposedName,
+                                        const std::string& fileType) {
+    const QString proposed = QDir::current().filePath(qText(proposedName));
+    return utf8(QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), proposed,
+                                             qText(fileType)));
+}
+
+forms::PrintOutcome QtDesktop::printRequest(forms::Window& window) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setDocName(qText(window.caption()));
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted)
+        return forms::PrintOutcome::Cancelled;
+    return printPicture(printer, qtforms::windowPicture(window)) ? forms::PrintOutcome::Printed
+                                                                 : forms::PrintOutcome::Failed;
+}
+
+std::string QtDesktop::windowPicture(forms::Window& window) {
+    const QImage picture = qtforms::windowPicture(window);
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
+        return {};
+    return png.toStdString();
 }
 
 void QtDesktop::setFocus(forms::Control& control) {

@@ -28,6 +28,10 @@ class QtDesktop : public forms::Desktop {
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& answer) override;
     void setFocus(forms::Control& control) override;
+    std::string saveFileQuestion(const std::string& proposedName,
+                                 const std::string& fileType) override;
+    forms::PrintOutcome printRequest(forms::Window& window) override;
+    std::string windowPicture(forms::Window& window) override;
     void end() override;
 
     void windowOpened(forms::Window& window) override;

@@ -10,7 +10,7 @@ info=$(dpkg-deb -I "$deb")
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 status=0
-for wanted in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 \
+for wanted in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 \
   "fonts-ipafont-gothic | fonts-noto-cjk"; do
   case ", $depends," in
     *", $wanted"[\ ,]*) ;;

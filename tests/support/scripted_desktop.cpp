@@ -25,3 +25,26 @@ std::string ScriptedDesktop::inputBox(const std::string& prompt, const std::stri
     inputs_.pop_front();
     return a;
 }
+
+std::string ScriptedDesktop::saveFileQuestion(const std::string& proposedName,
+                                              const std::string& fileType) {
+    saveQuestions.push_back({proposedName, fileType});
+    if (savePaths_.empty()) {
+        ADD_FAILURE() << "unexpected save dialog: " << proposedName;
+        return {};
+    }
+    auto path = savePaths_.front();
+    savePaths_.pop_front();
+    return path;
+}
+
+forms::PrintOutcome ScriptedDesktop::printRequest(forms::Window& window) {
+    printed.push_back(&window);
+    if (prints_.empty()) {
+        ADD_FAILURE() << "unexpected print dialog";
+        return forms::PrintOutcome::Cancelled;
+    }
+    auto outcome = prints_.front();
+    prints_.pop_front();
+    return outcome;
+}

@@ -25,11 +25,17 @@ class ScriptedDesktop : public forms::Desktop {
 
     void queueAnswer(forms::Answer a) { answers_.push_back(a); }
     void queueInput(std::string text) { inputs_.push_back(std::move(text)); }
+    // The save dialog's answer: a path, or the empty text for Cancel.
+    void queueSavePath(std::string path) { savePaths_.push_back(std::move(path)); }
+    void queuePrint(forms::PrintOutcome outcome) { prints_.push_back(outcome); }
 
     void beep() override { ++beeps; }
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& answer) override;
     void setFocus(forms::Control& control) override { focused = &control; }
+    std::string saveFileQuestion(const std::string& proposedName,
+                                 const std::string& fileType) override;
+    forms::PrintOutcome printRequest(forms::Window& window) override;
     void end() override { ++ends; }
 
     void windowOpened(forms::Window& w) override { opened.push_back(&w); }
@@ -39,11 +45,18 @@ class ScriptedDesktop : public forms::Desktop {
     int ends = 0;
     std::vector<Box> boxes;
     std::vector<Input> inputBoxes;
+    struct SaveQuestion {
+        std::string proposedName, fileType;
+    };
+    std::vector<SaveQuestion> saveQuestions;
+    std::vector<forms::Window*> printed;
     forms::Control* focused = nullptr;
     std::vector<forms::Window*> opened, closed;
 
     // True when every queued answer was used.
-    bool drained() const { return answers_.empty() && inputs_.empty(); }
+    bool drained() const {
+        return answers_.empty() && inputs_.empty() && savePaths_.empty() && prints_.empty();
+    }
 
   protected:
     forms::Answer showMessage(const std::string& text, forms::Buttons buttons,
@@ -52,4 +65,6 @@ class ScriptedDesktop : public forms::Desktop {
   private:
     std::deque<forms::Answer> answers_;
     std::deque<std::string> inputs_;
+    std::deque<std::string> savePaths_;
+    std::deque<forms::PrintOutcome> prints_;
 };

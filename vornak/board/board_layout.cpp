@@ -128,6 +128,8 @@ std::vector<ControlSpec> build() {
              menu("mnuload", "読込", "mnufile"),
              menu("mnusave", "記録", "mnufile"),
              menu("mnudel", "削除", "mnufile"),
+             menu("mnupicture", "画像として保存", "mnufile"),
+             menu("mnuprint", "印刷", "mnufile"),
              menu("mnuback", "背景"),
              menu("mnuwhite", "白", "mnuback"),
              menu("mnucream", "クリーム色", "mnuback"),

@@ -50,6 +50,8 @@ Form2::Form2(forms::Desktop& desktop, const forms::ListBox& drawnOrder,
     mnudel.Click = [this] { ShowDeleteList(); };
     File1.Click = [this] { PickBracketFile(); };
     Command1.Click = [this] { DeleteBracketFile(); };
+    mnupicture.Click = [this] { SavePicture(); };
+    mnuprint.Click = [this] { PrintBoard(); };
 
     mnuwhite.Click = [this] { SetBackground(kWhiteBackground); };
     mnucream.Click = [this] { SetBackground(kCream); };

@@ -37,6 +37,8 @@ class Form2 : public forms::Window {
     forms::MenuItem mnuload{this, layoutRow("mnuload")};
     forms::MenuItem mnusave{this, layoutRow("mnusave")};
     forms::MenuItem mnudel{this, layoutRow("mnudel")};
+    forms::MenuItem mnupicture{this, layoutRow("mnupicture")};
+    forms::MenuItem mnuprint{this, layoutRow("mnuprint")};
     forms::MenuItem mnuback{this, layoutRow("mnuback")};
     forms::MenuItem mnuwhite{this, layoutRow("mnuwhite")};
     forms::MenuItem mnucream{this, layoutRow("mnucream")};
@@ -73,6 +75,10 @@ class Form2 : public forms::Window {
     void PickBracketFile();
     void DeleteBracketFile();
     void HideBoardPanels();
+
+    // The board as a picture and on paper
+    void SavePicture();
+    void PrintBoard();
 
     // Backgrounds
     void SetBackground(BasicColour colour);

@@ -139,6 +139,8 @@ TEST_F(BoardLayout, MenuBarHoldsFiveMenusAndCommandsAllEnabled) {
         {&Form2::mnuload, "mnuload", "読込", "mnufile"},
         {&Form2::mnusave, "mnusave", "記録", "mnufile"},
         {&Form2::mnudel, "mnudel", "削除", "mnufile"},
+        {&Form2::mnupicture, "mnupicture", "画像として保存", "mnufile"},
+        {&Form2::mnuprint, "mnuprint", "印刷", "mnufile"},
         {&Form2::mnuback, "mnuback", "背景", ""},
         {&Form2::mnuwhite, "mnuwhite", "白", "mnuback"},
         {&Form2::mnucream, "mnucream", "クリーム色", "mnuback"},

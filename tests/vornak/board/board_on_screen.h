@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "common/qt/qt_desktop.h"
-#include "tests/support/counting_desktop.h"
+#include "tests/support/scripted_qt_desktop.h"
 #include "tests/support/temp_dir.h"
 #include "vornak/board/form2.h"
 
@@ -24,7 +24,7 @@ class BoardOnScreenBase : public InTempDir {
         for (const char* n : names)
             drawn_.addItem(n);
         competition_.setText("Spring Cup");
-        desktop_ = std::make_unique<CountingDesktop>("Vornak");
+        desktop_ = std::make_unique<ScriptedQtDesktop>("Vornak");
         board_ = std::make_unique<Form2>(*desktop_, drawn_, competition_);
         board_->show();
         QWidget* top = desktop_->windowWidget(*board_);
@@ -47,7 +47,7 @@ class BoardOnScreenBase : public InTempDir {
 
     forms::ListBox drawn_{nullptr, forms::placedRow(forms::Kind::ListBox, "List3")};
     forms::TextBox competition_{nullptr, forms::placedRow(forms::Kind::TextBox, "Text2")};
-    std::unique_ptr<CountingDesktop> desktop_;
+    std::unique_ptr<ScriptedQtDesktop> desktop_;
     std::unique_ptr<Form2> board_;
 };
 

@@ -1,0 +1,29 @@
+#include "vornak/board/board_picture.h"
+
+#include "common/safe_file.h"
+#include "vornak/board/form2.h"
+
+namespace vornak {
+
+std::string pictureFileName(const std::string& title) {
+    return fileNameFrom(title) + ".png";
+}
+
+// The path is the person's own choice, in any folder.
+void Form2::SavePicture() {
+    forms::Desktop& person = desktop();
+    const std::string path =
+        person.saveFileQuestion(pictureFileName(title.caption()), "PNG (*.png)");
+    if (path.empty())
+        return;
+    const std::string picture = person.windowPicture(*this);
+    if (picture.empty() || !replaceFile(path, picture))
+        person.messageBox(path + "を書き込めませんでした。", forms::Buttons::Ok);
+}
+
+void Form2::PrintBoard() {
+    if (desktop().printRequest(*this) == forms::PrintOutcome::Failed)
+        desktop().messageBox("印刷できませんでした。", forms::Buttons::Ok);
+}
+
+}  // namespace vornak
