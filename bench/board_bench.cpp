@@ -58,43 +58,41 @@ void clickLoop(benchmark::State& state, bool events, Timed timedStep, Undo undo)
     }
 }
 
-void AdvanceSlot(benchmark::State& state, bool bound) {
-    Entrants entrants;
-    std::unique_ptr<forms::Desktop> desktop;
+std::unique_ptr<forms::Desktop> desktopFor(bool bound) {
     if (bound)
-        desktop = std::make_unique<qtforms::QtDesktop>("Vornak");
-    else
-        desktop = std::make_unique<AnsweringDesktop>();
+        return std::make_unique<qtforms::QtDesktop>("Vornak");
+    return std::make_unique<AnsweringDesktop>();
+}
+
+// Slot 0 clicked on a marked board: the advance or the withdrawal timed, the other untimed.
+void SlotClick(benchmark::State& state, bool bound, bool advance) {
+    Entrants entrants;
+    const std::unique_ptr<forms::Desktop> desktop = desktopFor(bound);
     {
         vornak::Form2 board(*desktop, entrants.drawn, entrants.competition);
         board.show();
         QCoreApplication::processEvents();
         markBoard(board);
-        clickLoop(
-            state, bound, [&] { board.AdvanceSlot(0); }, [&] { board.WithdrawSlot(0); });
+        const auto forward = [&] { board.AdvanceSlot(0); };
+        const auto back = [&] { board.WithdrawSlot(0); };
+        if (advance) {
+            clickLoop(state, bound, forward, back);
+        } else {
+            forward();
+            clickLoop(state, bound, back, forward);
+        }
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void AdvanceSlot(benchmark::State& state, bool bound) {
+    SlotClick(state, bound, true);
 }
 BENCHMARK_CAPTURE(AdvanceSlot, models, false)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(AdvanceSlot, binding, true)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void WithdrawSlot(benchmark::State& state, bool bound) {
-    Entrants entrants;
-    std::unique_ptr<forms::Desktop> desktop;
-    if (bound)
-        desktop = std::make_unique<qtforms::QtDesktop>("Vornak");
-    else
-        desktop = std::make_unique<AnsweringDesktop>();
-    {
-        vornak::Form2 board(*desktop, entrants.drawn, entrants.competition);
-        board.show();
-        QCoreApplication::processEvents();
-        markBoard(board);
-        board.AdvanceSlot(0);
-        clickLoop(
-            state, bound, [&] { board.WithdrawSlot(0); }, [&] { board.AdvanceSlot(0); });
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SlotClick(state, bound, false);
 }
 BENCHMARK_CAPTURE(WithdrawSlot, models, false)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(WithdrawSlot, binding, true)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -151,11 +149,7 @@ BENCHMARK_CAPTURE(DirectWidgetChanges, withdraw, false)
 // From a new board to a champion: the 31 winning clicks, always the top slot of each match.
 void WholeCompetition(benchmark::State& state, bool bound) {
     Entrants entrants;
-    std::unique_ptr<forms::Desktop> desktop;
-    if (bound)
-        desktop = std::make_unique<qtforms::QtDesktop>("Vornak");
-    else
-        desktop = std::make_unique<AnsweringDesktop>();
+    const std::unique_ptr<forms::Desktop> desktop = desktopFor(bound);
     for (auto _ : state) {
         vornak::Form2 board(*desktop, entrants.drawn, entrants.competition);
         board.show();
