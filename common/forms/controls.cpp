@@ -118,6 +118,7 @@ void FileList::setPattern(std::string pattern) {
 void FileList::refresh() {
     beforeChange();
     panel_.refresh();
+    ++namesRevision_;
     listIndex_ = -1;
     changed();
 }
@@ -141,6 +142,7 @@ void FileList::clickName(int index) {
 void FileList::resetToDesign() {
     Control::resetToDesign();
     panel_ = FileListPanel{};
+    ++namesRevision_;
     listIndex_ = -1;
 }
 

@@ -108,6 +108,8 @@ class FileList : public Control {
     void setPattern(std::string pattern);
     void refresh();
     const std::vector<std::string>& names() const { return panel_.names(); }
+    // Counts the reads of the directory, so that a listener knows when the names may differ.
+    std::uint64_t namesRevision() const { return namesRevision_; }
 
     int listIndex() const { return listIndex_; }
     // The name picked last, empty when none.
@@ -121,6 +123,7 @@ class FileList : public Control {
   private:
     FileListPanel panel_;
     int listIndex_ = -1;
+    std::uint64_t namesRevision_ = 0;
 };
 
 class CheckBox : public Captioned {

@@ -62,6 +62,7 @@ void Window::setMaximised(bool m) {
 void Window::setBackColour(BasicColour c) {
     beforeChange();
     surface_.clear();
+    ++erasures_;
     Control::setBackColour(c);
 }
 
@@ -82,6 +83,7 @@ void Window::resetToDesign() {
     Captioned::resetToDesign();
     maximised_ = design().maximised;
     surface_.clear();
+    ++erasures_;
 }
 
 void Window::detach(Control* c) {

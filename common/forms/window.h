@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ class Window : public Captioned {
     // Paints at the picture's own size, each pixel ANDed with what is there.
     void paintPicture(const Picture& picture, int x, int y);
     const std::vector<PaintedPicture>& surface() const { return surface_; }
+    // Counts the times the surface was erased, so that a copy of it knows when it is stale.
+    std::uint64_t surfaceErasures() const { return erasures_; }
 
     const std::vector<Control*>& controls() const { return controls_; }
     Control* find(const std::string& name, int index = -1) const;
@@ -61,6 +64,7 @@ class Window : public Captioned {
     bool loadedBefore_ = false;
     bool maximised_;
     std::vector<PaintedPicture> surface_;
+    std::uint64_t erasures_ = 0;
     std::vector<Control*> controls_;
 };
 

@@ -36,38 +36,70 @@ QRect lineBounds(const forms::Line& line, const Twips& twips) {
 
 void ClientArea::paintEvent(QPaintEvent* event) {
     QPainter p(this);
+    const QRect dirty = event->rect();
     if (!window_) {
-        p.fillRect(event->rect(), palette().window());
+        p.fillRect(dirty, palette().window());
         return;
     }
-    p.fillRect(event->rect(), qColour(window_->backColour()));
-    paintSurface(p, event->rect());
+    if (window_->surface().empty()) {
+        surface_.image = QImage();
+        p.fillRect(dirty, qColour(window_->backColour()));
+    } else {
+        const QImage& image = composedSurface();
+        const qreal d = image.devicePixelRatio();
+        p.drawImage(QRectF(dirty), image,
+                    QRectF(dirty.x() * d, dirty.y() * d, dirty.width() * d, dirty.height() * d));
+    }
     paintFigures(p);
 }
 
-void ClientArea::paintSurface(QPainter& p, const QRect& dirty) const {
-    p.save();
+const QImage& ClientArea::composedSurface() {
+    const std::vector<forms::Window::PaintedPicture>& pictures = window_->surface();
+    const qreal density = devicePixelRatioF();
+    const QSize pixels = size() * density;
+    Surface& s = surface_;
+    const bool sameTwips =
+        s.twips.dpiX == twips_.dpiX && s.twips.dpiY == twips_.dpiY && s.twips.scale == twips_.scale;
+    if (s.image.size() != pixels || s.image.devicePixelRatio() != density ||
+        s.back != window_->backColour() || s.erasures != window_->surfaceErasures() || !sameTwips ||
+        s.composed > pictures.size()) {
+        s.image = QImage(pixels, QImage::Format_RGB32);
+        s.image.setDevicePixelRatio(density);
+        s.image.fill(qColour(window_->backColour()));
+        s.back = window_->backColour();
+        s.erasures = window_->surfaceErasures();
+        s.twips = twips_;
+        s.composed = 0;
+    }
+    if (s.composed == pictures.size())
+        return s.image;
+    QPainter p(&s.image);
     p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    for (const forms::Window::PaintedPicture& painted : window_->surface()) {
+    // A wallpaper paints one picture many times: it is scaled once.
+    const QImage* lastSource = nullptr;
+    QImage scaled;
+    for (std::size_t i = s.composed; i < pictures.size(); ++i) {
+        const forms::Window::PaintedPicture& painted = pictures[i];
         const QImage& image = imageNamed(painted.picture->image());
-        if (image.isNull())
-            continue;
         const QRect target(twips_.x(painted.x), twips_.y(painted.y),
                            twips_.x(painted.picture->width()), twips_.y(painted.picture->height()));
-        if (target.isEmpty() || !target.intersects(dirty))
+        if (image.isNull() || target.isEmpty())
             continue;
         // Scaled in device pixels, so that a high-density screen shows no blur of its own.
-        const qreal density = p.device()->devicePixelRatioF();
-        const QSize pixels = target.size() * density;
-        if (image.size() == pixels) {
+        const QSize wanted = target.size() * density;
+        if (image.size() == wanted) {
             p.drawImage(target, image);
-        } else {
-            QImage scaled = image.scaled(pixels);
-            scaled.setDevicePixelRatio(density);
-            p.drawImage(target.topLeft(), scaled);
+            continue;
         }
+        if (lastSource != &image || scaled.size() != wanted) {
+            scaled = image.scaled(wanted);
+            scaled.setDevicePixelRatio(density);
+            lastSource = &image;
+        }
+        p.drawImage(target.topLeft(), scaled);
     }
-    p.restore();
+    s.composed = pictures.size();
+    return s.image;
 }
 
 void ClientArea::paintFigures(QPainter& p) const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 
 #include "common/forms/controls.h"
@@ -30,11 +32,22 @@ class ClientArea : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    void paintSurface(QPainter& p, const QRect& dirty) const;
+    // The back colour with the surface ANDed over it, in device pixels. Composed again only
+    // when the colour, the scale or the size changes or the surface is erased; pictures painted
+    // since are ANDed onto it.
+    struct Surface {
+        QImage image;
+        BasicColour back = 0;
+        std::uint64_t erasures = 0;
+        std::size_t composed = 0;
+        Twips twips;
+    };
+    const QImage& composedSurface();
     void paintFigures(QPainter& p) const;
 
     Twips twips_;
     forms::Window* window_ = nullptr;
+    Surface surface_;
     LeftClick click_;
 };
 

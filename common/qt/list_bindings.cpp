@@ -157,8 +157,12 @@ void FileListBinding::syncRows(const std::vector<std::string>& names) {
 
 void FileListBinding::sync() {
     const auto& m = *as<forms::FileList>();
-    syncRows(m.names());
-    widget_->showSelected(m.listIndex());
+    if (m.visible() && shownRevision_ != m.namesRevision()) {
+        syncRows(m.names());
+        shownRevision_ = m.namesRevision();
+    }
+    if (shownRevision_ == m.namesRevision())
+        widget_->showSelected(m.listIndex());
     syncLook(widget_, m);
     syncFont(widget_);
     syncPlacement(widget_);

@@ -84,6 +84,8 @@ class FileListBinding : public ControlBinding {
 
     PickList* widget_;
     std::vector<std::string> shownNames_;
+    // The read of the directory the rows show; a hidden list is filled once it shows.
+    std::optional<std::uint64_t> shownRevision_;
 };
 
 }  // namespace qtforms

@@ -10,7 +10,14 @@ LineBinding::LineBinding(forms::Line& model, Twips twips, QWidget* clientArea)
     : ControlBinding(model, twips, clientArea), clientArea_(clientArea) {}
 
 void LineBinding::sync() {
-    clientArea_->update(lineBounds(*as<forms::Line>(), twips_));
+    const auto& line = *as<forms::Line>();
+    const Shown now{lineBounds(line, twips_), line.colour(), line.visible()};
+    if (shown_ == now)
+        return;
+    if (shown_ && shown_->bounds != now.bounds)
+        clientArea_->update(shown_->bounds);
+    clientArea_->update(now.bounds);
+    shown_ = now;
 }
 
 ShapeBinding::ShapeBinding(forms::Shape& model, Twips twips, QWidget* clientArea)

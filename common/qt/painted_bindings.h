@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QRect>
+#include <optional>
+
 #include "common/forms/controls.h"
 #include "common/qt/control_binding.h"
 
@@ -16,7 +19,16 @@ class LineBinding : public ControlBinding {
     void sync() override;
 
   private:
+    // What the client area last showed of the line: a change that leaves it as it was
+    // repaints nothing.
+    struct Shown {
+        QRect bounds;
+        BasicColour colour = 0;
+        bool visible = false;
+        bool operator==(const Shown&) const = default;
+    };
     QWidget* clientArea_;
+    std::optional<Shown> shown_;
 };
 
 class ShapeBinding : public ControlBinding {

@@ -17,6 +17,12 @@ void TimerBinding::arm() {
     refresh();
 }
 
+void TimerBinding::tickNow() {
+    auto* t = as<forms::Timer>();
+    if (armed_ && t && t->enabled() && t->interval() > 0)
+        t->tick();
+}
+
 void TimerBinding::sync() {
     const auto& m = *as<forms::Timer>();
     if (timer_->interval() != m.interval())

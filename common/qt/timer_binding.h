@@ -14,6 +14,8 @@ class TimerBinding : public ControlBinding {
     QTimer* timer() const override { return timer_; }
     // The window has been shown at its final size.
     void arm();
+    // The tick that is due, now rather than at the next turn of the event loop.
+    void tickNow();
 
   protected:
     void sync() override;

@@ -240,26 +240,50 @@ void WindowBinding::moved() {
 void WindowBinding::shown() {
     if (!shown_)
         return;
-    if (!timersArmed_)
+    if (!timersArmed_) {
         QTimer::singleShot(kSettleLimitMs, this, [this] { armTimers(); });
+        if (QWindow* handle = top_->windowHandle())
+            handle->installEventFilter(this);
+    }
     resized();
     checkSettled();
 }
 
-void WindowBinding::checkSettled() {
+bool WindowBinding::settled() const {
     auto* w = as<forms::Window>();
-    if (timersArmed_ || !shown_ || !w || !top_->isVisible())
-        return;
+    if (!shown_ || !w || !top_->isVisible())
+        return false;
     if (w->maximised()) {
         const QScreen* screen = top_->screen();
         const QSize free = screen ? screen->availableGeometry().size() : QSize();
         const QSize frame = top_->frameGeometry().size();
         if (frame.width() < free.width() - kMaximisedSlack ||
             frame.height() < free.height() - kMaximisedSlack)
-            return;
+            return false;
     }
+    return true;
+}
+
+void WindowBinding::checkSettled() {
     // One more turn of the event loop lets the last resize land first.
-    QTimer::singleShot(0, this, [this] { armTimers(); });
+    if (!timersArmed_ && settled())
+        QTimer::singleShot(0, this, [this] { armTimers(); });
+}
+
+// A window that is at its size when it is first exposed takes its timers' first ticks before
+// that frame is painted, armed or not, so that what they paint (the board's wallpaper) is in its
+// first picture.
+bool WindowBinding::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == top_->windowHandle()) {
+        watched->removeEventFilter(this);
+        if (settled()) {
+            armTimers();
+            for (ControlBinding* b : controls_)
+                if (auto* t = dynamic_cast<TimerBinding*>(b))
+                    t->tickNow();
+        }
+    }
+    return false;
 }
 
 void WindowBinding::armTimers() {

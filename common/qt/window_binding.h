@@ -67,6 +67,7 @@ class WindowBinding : public ControlBinding {
   protected:
     void sync() override;
     QObject* signalSource() const override { return nullptr; }
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     struct Geometry {
@@ -79,6 +80,7 @@ class WindowBinding : public ControlBinding {
     void fitFrame();
     void fitContent();
     void checkSettled();
+    bool settled() const;
     void armTimers();
 
     TopLevel* top_;

@@ -5,7 +5,8 @@
 #include "common/forms/desktop.h"
 
 // A person who answers OK to every box and types nothing, for programs without GoogleTest
-// (the save loop of the kill test, the fuzzers). It keeps the last box and counts beeps.
+// (the save loop of the kill test, the fuzzers, the benchmarks). It keeps the last box and counts
+// beeps.
 class AnsweringDesktop : public forms::Desktop {
   public:
     AnsweringDesktop() : forms::Desktop("Vornak") {}

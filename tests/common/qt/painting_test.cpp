@@ -83,6 +83,18 @@ TEST_F(Painting, SurfaceIsAndedOntoTheBackColourUntilTheBackColourIsSetAgain) {
     });
 }
 
+// The surface is kept composed between paints; erasing it must still reach the screen.
+TEST_F(Painting, SettingTheSameBackColourStillErasesTheSurface) {
+    form->paintPicture(form->Image2, 7500, 5250);
+    expectPixels({{{502, 352}, kPictureLeft}});
+    // Erased and painted again elsewhere before the next paint.
+    form->setBackColour(form->backColour());
+    form->paintPicture(form->Image2, 7650, 5250);
+    expectPixels({{{502, 352}, kWhitePixel}, {{512, 352}, kPictureLeft}});
+    form->setBackColour(form->backColour());
+    expectPixels({{{512, 352}, kWhitePixel}});
+}
+
 TEST_F(Painting, CentredTextBoxesCentreTheirText) {
     for (TextBox* box : {&form->Text1, &form->Text2}) {
         SCOPED_TRACE(box->name());

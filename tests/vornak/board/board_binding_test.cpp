@@ -5,9 +5,11 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <fstream>
 #include <memory>
 
 #include "common/qt/qt_desktop.h"
+#include "tests/support/list_rows.h"
 #include "tests/vornak/board/board_on_screen.h"
 #include "vornak/board/form2.h"
 
@@ -134,6 +136,26 @@ TEST_F(BoardOnScreen, TitleSizesItselfAndTheWindowTakesItsCaption) {
     EXPECT_GT(board_->title.width(), shortWidth);
     EXPECT_EQ(board_->title.left(), 5910);
     EXPECT_EQ(desktop_->windowWidget(*board_)->windowTitle(), "Spring Cup and Autumn Cup");
+}
+
+// The list widget is filled only when it shows, yet from the names of the last read.
+class BoardFileListOnScreen : public BoardOnScreenBase {
+  protected:
+    QStringList rows() const {
+        return shownTexts(static_cast<QAbstractItemView*>(desktop_->widgetFor(board_->File1)));
+    }
+};
+
+TEST_F(BoardFileListOnScreen, ShowsTheFilesAsLastReadAndReadsAgainForLoading) {
+    std::ofstream("%Spring.txt") << "x";
+    openBoard({"Aoki"});
+    std::ofstream("%Autumn.txt") << "x";
+
+    board_->ShowDeleteList();
+    EXPECT_EQ(rows(), QStringList{"%Spring.txt"});
+    board_->HideBoardPanels();
+    board_->ShowLoadList();
+    EXPECT_EQ(rows(), (QStringList{"%Autumn.txt", "%Spring.txt"}));
 }
 
 }  // namespace vornak

@@ -1,0 +1,105 @@
+// 読込 and 表作成 on real widgets with 100 to 40,000 files in the working directory, a tenth of
+// them bracket files; against one scan of the directory and 表作成 with no files.
+#include <benchmark/benchmark.h>
+#include <dirent.h>
+
+#include <QCoreApplication>
+#include <chrono>
+#include <fstream>
+#include <string>
+
+#include "bench/offscreen_main.h"
+#include "bench/scratch_dir.h"
+#include "common/qt/qt_desktop.h"
+#include "vornak/board/form2.h"
+#include "vornak/entry/form1.h"
+
+namespace {
+
+void makeFiles(std::int64_t count) {
+    for (std::int64_t i = 0; i < count; ++i) {
+        const std::string name = i % 10 == 0 ? "%大会" + std::to_string(i) + ".txt"
+                                             : "other" + std::to_string(i) + ".txt";
+        std::ofstream(name) << "x";
+    }
+}
+
+void growth(benchmark::internal::Benchmark* b) {
+    for (int n : {100, 1000, 10000, 40000})
+        b->Arg(n);
+    b->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
+}
+
+// The floor: every name of the directory read once.
+void DirectoryScan(benchmark::State& state) {
+    InScratchDir scratch;
+    makeFiles(state.range(0));
+    for (auto _ : state) {
+        DIR* dir = opendir(".");
+        std::size_t names = 0;
+        while (dirent* entry = readdir(dir))
+            names += entry->d_name[0] != '\0';
+        closedir(dir);
+        benchmark::DoNotOptimize(names);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(DirectoryScan)->Apply(growth);
+
+double elapsed(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// 読込 on an open board until the list shows every name; hiding it again is untimed.
+void LoadList(benchmark::State& state) {
+    InScratchDir scratch;
+    makeFiles(state.range(0));
+    qtforms::QtDesktop desktop("Vornak");
+    {
+        vornak::Form1 entry(desktop);
+        entry.show();
+        entry.MakeTable();
+        QCoreApplication::processEvents();
+        vornak::Form2& board = *entry.board();
+        for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
+            board.mnuload.click();
+            QCoreApplication::processEvents();
+            state.SetIterationTime(elapsed(start));
+            board.HideBoardPanels();
+            QCoreApplication::processEvents();
+        }
+        state.counters["names"] = static_cast<double>(board.File1.names().size());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(LoadList)->Apply(growth)->UseManualTime();
+
+// 表作成 until the new board has been shown, the one before it closed first.
+void MakeTable(benchmark::State& state) {
+    InScratchDir scratch;
+    makeFiles(state.range(0));
+    qtforms::QtDesktop desktop("Vornak");
+    {
+        vornak::Form1 entry(desktop);
+        entry.show();
+        QCoreApplication::processEvents();
+        for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
+            entry.Command4.click();
+            QCoreApplication::processEvents();
+            state.SetIterationTime(elapsed(start));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(MakeTable)->Arg(0)->Apply(growth)->UseManualTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return runOnOffscreenScreen(argc, argv, 1280, 1024);
+}
