@@ -19,21 +19,20 @@ const char* blockEnd(int bout) {
     }
 }
 
-std::string boutBlock(const CardRow& row, int bout) {
+constexpr std::size_t kBlockMarkup = 60;
+
+void appendBoutBlock(std::string& page, const CardRow& row, int bout) {
     if (isBlank(row.sideA))
-        return {};
-    std::string block;
+        return;
     if (!isBlank(row.match))
-        block += "<br>　" + row.match;
-    block += "<br>\r\n";
-    block += row.sideA + "　ＶＳ　";
+        appendAll(page, "<br>　", row.match);
+    appendAll(page, "<br>\r\n", row.sideA, "　ＶＳ　");
     if (row.champA == 1)
-        block += kChampionMark;
-    block += row.sideB;
+        page += kChampionMark;
+    page += row.sideB;
     if (row.champB == 1)
-        block += kChampionMark;
-    block += blockEnd(bout);
-    return block;
+        page += kChampionMark;
+    page += blockEnd(bout);
 }
 
 }  // namespace
@@ -46,11 +45,19 @@ std::string cardPage(const CardSheet& sheet, PageFrame look) {
     look.date = sheet.date;
     look.organisation = sheet.organisation;
     look.competition = sheet.competition;
-    look.headingTail = sheet.venue.empty() ? "" : "<br>会場　" + sheet.venue;
-    std::string blocks;
+    look.headingTail.clear();
+    if (!sheet.venue.empty())
+        appendAll(look.headingTail, "<br>会場　", sheet.venue);
+    std::size_t size = pageFrameSize(look);
+    for (const CardRow& row : sheet.rows)
+        size += kBlockMarkup + row.match.size() + row.sideA.size() + row.sideB.size();
+    std::string page;
+    page.reserve(size);
+    appendPageHead(page, look);
     for (int bout = kCardBouts; bout >= 1; --bout)
-        blocks += boutBlock(sheet.rows[static_cast<std::size_t>(bout - 1)], bout);
-    return framedPage(look, blocks);
+        appendBoutBlock(page, sheet.rows[static_cast<std::size_t>(bout - 1)], bout);
+    appendPageTail(page, look);
+    return page;
 }
 
 }  // namespace zelbrin

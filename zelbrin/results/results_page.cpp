@@ -9,38 +9,43 @@ namespace {
 constexpr char kCrLf[] = "\r\n";
 constexpr char kChampionMark[] = "（王者）";
 
+constexpr std::size_t kBlockMarkup = 80;
+
 // Nothing when the bout is not written.
-std::string boutBlock(const BoutRow& row, bool marks) {
-    const std::string matchPart = isBlank(row.match) ? "" : "　" + row.match + "<br>";
-    const std::string winnerPart = !isBlank(row.winner) && marks ? "○　" + row.winner : row.winner;
-    if (matchPart.empty() && winnerPart.empty())
-        return {};
-    std::string block = matchPart + kCrLf;
-    block += winnerPart;
+void appendBoutBlock(std::string& page, const BoutRow& row, bool marks) {
+    const bool withMatch = !isBlank(row.match);
+    if (!withMatch && row.winner.empty())
+        return;
+    if (withMatch)
+        appendAll(page, "　", row.match, "<br>");
+    page += kCrLf;
+    if (!isBlank(row.winner) && marks)
+        page += "○　";
+    page += row.winner;
     if (row.champ == 1)
-        block += kChampionMark;
+        page += kChampionMark;
     if (!isBlank(row.result))
-        block += "　（" + row.result + "）　";
-    block += row.loser;
+        appendAll(page, "　（", row.result, "）　");
+    page += row.loser;
     if (row.champ2 == 1)
-        block += kChampionMark;
+        page += kChampionMark;
     if (!isBlank(row.loser) && marks)
-        block += "　×";
-    block += "<br>";
-    block += kCrLf;
+        page += "　×";
+    appendAll(page, "<br>", kCrLf);
     if (!isBlank(row.comment))
-        block += "<br>" + row.comment + "<br>";
-    block += "<br>";
-    block += kCrLf;
-    return block;
+        appendAll(page, "<br>", row.comment, "<br>");
+    appendAll(page, "<br>", kCrLf);
 }
 
 // The venue line of the heading; without a venue the audience does not show either.
-std::string venuePart(const ResultsSheet& sheet) {
-    if (sheet.venue.empty())
-        return {};
-    const std::string audience = sheet.audience.empty() ? "" : sheet.audience + "人";
-    return "<br>" + sheet.venue + "　" + audience;
+std::string headingTail(const ResultsSheet& sheet) {
+    std::string tail = "<br>";
+    if (!sheet.venue.empty()) {
+        appendAll(tail, "<br>", sheet.venue, "　", sheet.audience);
+        if (!sheet.audience.empty())
+            tail += "人";
+    }
+    return tail;
 }
 
 }  // namespace
@@ -53,11 +58,18 @@ std::string resultsPage(const ResultsSheet& sheet, PageFrame look, bool marks) {
     look.date = sheet.date;
     look.organisation = sheet.organisation;
     look.competition = sheet.competition;
-    look.headingTail = "<br>" + venuePart(sheet);
-    std::string blocks;
+    look.headingTail = headingTail(sheet);
+    std::size_t size = pageFrameSize(look);
+    for (const BoutRow& row : sheet.rows)
+        size += kBlockMarkup + row.match.size() + row.winner.size() + row.result.size() +
+                row.loser.size() + row.comment.size();
+    std::string page;
+    page.reserve(size);
+    appendPageHead(page, look);
     for (int bout = kResultsBouts; bout >= 1; --bout)
-        blocks += boutBlock(sheet.rows[static_cast<std::size_t>(bout - 1)], marks);
-    return framedPage(look, blocks);
+        appendBoutBlock(page, sheet.rows[static_cast<std::size_t>(bout - 1)], marks);
+    appendPageTail(page, look);
+    return page;
 }
 
 }  // namespace zelbrin

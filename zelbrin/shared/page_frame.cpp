@@ -11,48 +11,53 @@ constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kWideSpace = "　";
 }  // namespace
 
-std::string pageHead(const PageFrame& f) {
-    std::string page = "<html>";
-    page += kCrLf;
-    page += "<title>" + f.date;
+void appendPageHead(std::string& page, const PageFrame& f) {
+    appendAll(page, "<html>", kCrLf, "<title>", f.date);
     if (!isBlank(f.organisation))
         page += kWideSpace;
-    page += f.organisation + f.competition + "</title>";
-    page += kCrLf;
-    page += "<body bgcolor=#" + htmlColour(resolveColour(f.back)) + " text=#" + f.textColour +
-            " background='" + f.picture + "'>";
-    page += kCrLf;
+    appendAll(page, f.organisation, f.competition, "</title>", kCrLf, "<body bgcolor=#",
+              htmlColour(resolveColour(f.back)), " text=#", f.textColour, " background='",
+              f.picture, "'>", kCrLf);
     if (f.centred)
         page += "<center>";
-    page += kCrLf;
-    page += "<h3>" + f.date;
-    page += kWideSpace;
-    page += f.organisation;
-    page += kWideSpace;
-    page += f.competition + f.headingTail + "</h3><br>";
-    page += kCrLf;
+    appendAll(page, kCrLf, "<h3>", f.date, kWideSpace, f.organisation, kWideSpace, f.competition,
+              f.headingTail, "</h3><br>", kCrLf);
     if (f.whiteBouts)
         page += "<font color=#ffffff>";
-    return page;
 }
 
-std::string pageTail(const PageFrame& f) {
-    std::string page;
+void appendPageTail(std::string& page, const PageFrame& f) {
     if (f.whiteBouts)
         page += "</font>";
     if (f.centred)
         page += "</center>";
-    page += "</body>";
-    page += kCrLf;
-    page += "</html>";
-    page += kCrLf;
+    appendAll(page, "</body>", kCrLf, "</html>", kCrLf);
+}
+
+std::size_t pageFrameSize(const PageFrame& f) {
+    constexpr std::size_t kFixed = 200;
+    return kFixed + 2 * (f.date.size() + f.organisation.size() + f.competition.size()) +
+           f.headingTail.size() + f.textColour.size() + f.picture.size();
+}
+
+std::string pageHead(const PageFrame& frame) {
+    std::string page;
+    appendPageHead(page, frame);
+    return page;
+}
+
+std::string pageTail(const PageFrame& frame) {
+    std::string page;
+    appendPageTail(page, frame);
     return page;
 }
 
 std::string framedPage(const PageFrame& frame, std::string_view blocks) {
-    std::string page = pageHead(frame);
+    std::string page;
+    page.reserve(pageFrameSize(frame) + blocks.size());
+    appendPageHead(page, frame);
     page += blocks;
-    page += pageTail(frame);
+    appendPageTail(page, frame);
     return page;
 }
 

@@ -23,10 +23,21 @@ struct PageFrame {
     bool whiteBouts = false;  // shc = -1
 };
 
+// Appends every part to the page in place, without temporaries.
+template <class... Parts>
+void appendAll(std::string& page, const Parts&... parts) {
+    (page.append(std::string_view(parts)), ...);
+}
+
 // "<html>" to the heading line, then the font tag that the first bout line continues.
-std::string pageHead(const PageFrame& frame);
+void appendPageHead(std::string& page, const PageFrame& frame);
 // "</font>", "</center>" and "</body>" on the line the last bout block leaves open, then
 // "</html>" and the final line end.
+void appendPageTail(std::string& page, const PageFrame& frame);
+// About the size of the frame's own text, to reserve a page in one go.
+std::size_t pageFrameSize(const PageFrame& frame);
+
+std::string pageHead(const PageFrame& frame);
 std::string pageTail(const PageFrame& frame);
 std::string framedPage(const PageFrame& frame, std::string_view blocks);
 
