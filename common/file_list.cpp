@@ -1,7 +1,11 @@
 #include "common/file_list.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -9,38 +13,46 @@ char lowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// ASCII letters folded to lower case, then by code point (the order of the UTF-8 bytes);
-// names that differ only in case in the order of their exact bytes.
-bool listedBefore(const std::string& a, const std::string& b) {
-    const auto foldedLess = [](char x, char y) {
-        return static_cast<unsigned char>(lowerAscii(x)) <
-               static_cast<unsigned char>(lowerAscii(y));
-    };
-    if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), foldedLess))
+std::string foldedCase(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded)
+        c = lowerAscii(c);
+    return folded;
+}
+
+// A symbolic link counts as the file it names, as does an entry of unknown type.
+bool isRegularFile(DIR* dir, const dirent& entry) {
+    if (entry.d_type == DT_REG)
         return true;
-    if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), foldedLess))
+    if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN)
         return false;
-    return a < b;
+    struct stat kind {};
+    return ::fstatat(::dirfd(dir), entry.d_name, &kind, 0) == 0 && S_ISREG(kind.st_mode);
 }
 
 }  // namespace
 
 void FileListPanel::refresh() {
     names_.clear();
-    std::error_code error;
-    std::filesystem::directory_iterator it(".", error);
-    for (const std::filesystem::directory_iterator end; !error && it != end; it.increment(error)) {
-        std::error_code kindError;
-        if (!it->is_regular_file(kindError))
-            continue;
-        std::string name = it->path().filename().string();
-        if (matches(pattern_, name))
-            names_.push_back(std::move(name));
+    DIR* dir = ::opendir(".");
+    if (!dir)
+        return;
+    // Sorted by ASCII letters folded to lower case, then by code point (the order of the UTF-8
+    // bytes); names that differ only in case in the order of their exact bytes.
+    std::vector<std::pair<std::string, std::string>> listed;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (matches(pattern_, name) && isRegularFile(dir, *entry))
+            listed.emplace_back(foldedCase(name), name);
     }
-    std::sort(names_.begin(), names_.end(), listedBefore);
+    ::closedir(dir);
+    std::sort(listed.begin(), listed.end());
+    names_.reserve(listed.size());
+    for (auto& [folded, name] : listed)
+        names_.push_back(std::move(name));
 }
 
-bool FileListPanel::matches(const std::string& pattern, const std::string& name) {
+bool FileListPanel::matches(std::string_view pattern, std::string_view name) {
     std::size_t p = 0, n = 0;
     std::size_t star = std::string::npos, resume = 0;
     while (n < name.size()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The names of the files in the working directory that match prefix + "*.txt".
@@ -16,7 +17,7 @@ class FileListPanel {
 
     const std::vector<std::string>& names() const { return names_; }
 
-    static bool matches(const std::string& pattern, const std::string& name);
+    static bool matches(std::string_view pattern, std::string_view name);
 
   private:
     std::string pattern_;

@@ -1,6 +1,7 @@
 #include "common/file_list.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -83,6 +84,21 @@ TEST_F(FileListTest, NamesAreInTheOrderPeopleExpect) {
         for (const std::string& name : order)
             std::filesystem::remove(name);
     }
+}
+
+// A link counts as what it names; a FIFO, a link to a folder and a dangling link are left out.
+TEST_F(FileListTest, LinksCountAsWhatTheyName) {
+    writeBytes("target", "x");
+    std::filesystem::create_directory("folder");
+    std::filesystem::create_symlink("target", "%to-file.txt");
+    std::filesystem::create_symlink("folder", "%to-folder.txt");
+    std::filesystem::create_symlink("nothing", "%dangling.txt");
+    ASSERT_EQ(::mkfifo("%fifo.txt", 0644), 0);
+
+    FileListPanel list;
+    list.setPattern("%*.txt");
+    list.refresh();
+    EXPECT_EQ(list.names(), std::vector<std::string>{"%to-file.txt"});
 }
 
 TEST_F(FileListTest, EmptyWhenNothingMatches) {
