@@ -43,14 +43,32 @@ QFont qFont(const forms::Font& font) {
     return f;
 }
 
+namespace {
+
+QStringList gothicFaces() {
+    return {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")};
+}
+
+}  // namespace
+
 void installFontSubstitutions() {
     static const bool installed = [] {
-        const QStringList gothic{QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")};
-        QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), gothic);
-        QFont::insertSubstitutions(QStringLiteral("ＨＧｺﾞｼｯｸE-PRO"), gothic);
+        QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), gothicFaces());
+        QFont::insertSubstitutions(QStringLiteral("ＨＧｺﾞｼｯｸE-PRO"), gothicFaces());
         return true;
     }();
     (void)installed;
+}
+
+QFont withJapaneseFaces(QFont font) {
+    QStringList families = font.families();
+    if (families.isEmpty())
+        families.append(font.family());
+    for (const QString& face : gothicFaces())
+        if (!families.contains(face))
+            families.append(face);
+    font.setFamilies(families);
+    return font;
 }
 
 Qt::Alignment alignmentOf(forms::Align align) {

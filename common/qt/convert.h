@@ -33,6 +33,9 @@ std::string toCrLf(const QString& text);
 QFont qFont(const forms::Font& font);
 // The layouts' Japanese face names resolve to fonts the desktop ships.
 void installFontSubstitutions();
+// The font with the Japanese gothic faces after its own: a kana or kanji found there skips
+// the search through every installed font, and the metrics stay those of the font's own face.
+QFont withJapaneseFaces(QFont font);
 
 // The horizontal part of a caption's or a text's alignment.
 Qt::Alignment alignmentOf(forms::Align align);

@@ -52,6 +52,7 @@ void MenuItemBinding::sync() {
 std::vector<MenuItemBinding*> buildMenus(QMenuBar* bar, const std::vector<forms::MenuItem*>& items,
                                          Twips twips, QObject* parent) {
     std::vector<MenuItemBinding*> out;
+    bar->setFont(withJapaneseFaces(bar->font()));
     auto childrenOf = [&](const std::string& name) {
         std::vector<forms::MenuItem*> children;
         for (forms::MenuItem* item : items)
@@ -68,6 +69,7 @@ std::vector<MenuItemBinding*> buildMenus(QMenuBar* bar, const std::vector<forms:
         QMenu* menu = nullptr;
         if (!children.empty()) {
             menu = new QMenu(caption, into);
+            menu->setFont(withJapaneseFaces(menu->font()));
             action = menu->menuAction();
             into->addAction(action);
         } else {

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRawFont>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "common/qt/label_binding.h"
 #include "tests/common/qt/bound_form.h"
@@ -63,6 +66,28 @@ TEST_F(WindowBinding, MenuBarOnTopClientAreaBelow) {
     EXPECT_EQ(bar[1]->menu(), nullptr);
     EXPECT_GT(main->menuBar()->height(), 0);
     EXPECT_EQ(client()->mapTo(top(), QPoint(0, 0)), QPoint(0, main->menuBar()->height()));
+}
+
+// The menu bar and its menus keep the application's own face first (and so its metrics), and
+// name a face behind it that holds every caption, so that no font search runs for them.
+TEST_F(WindowBinding, MenuCaptionsAreHeldByANamedFace) {
+    open();
+    QMenuBar* bar = dynamic_cast<QMainWindow*>(top())->menuBar();
+    for (QWidget* w :
+         {static_cast<QWidget*>(bar), static_cast<QWidget*>(bar->actions()[0]->menu())}) {
+        const QStringList faces = w->font().families();
+        ASSERT_GE(faces.size(), 2);
+        EXPECT_EQ(faces.front(), QApplication::font().family());
+        for (QAction* a : w->actions()) {
+            const QString caption = a->text();
+            const bool held = std::any_of(faces.begin() + 1, faces.end(), [&](const QString& f) {
+                const QRawFont raw = QRawFont::fromFont(QFont(f));
+                return std::all_of(caption.begin(), caption.end(),
+                                   [&](QChar c) { return raw.supportsCharacter(c); });
+            });
+            EXPECT_TRUE(held) << caption.toStdString();
+        }
+    }
 }
 
 TEST_F(WindowBinding, MaximisedWindowWritesTheScreenSizeBackBeforeItsTimerTicks) {
