@@ -94,6 +94,16 @@ double whiteShare(Display* d, Window w, int width, int height) {
 
 }  // namespace
 
+// A window may be gone before it is watched; any other error still ends the run.
+int ignoreVanishedWindows(Display* d, XErrorEvent* e) {
+    if (e->error_code == BadWindow)
+        return 0;
+    char text[256];
+    XGetErrorText(d, e->error_code, text, sizeof text);
+    std::fprintf(stderr, "X error: %s\n", text);
+    std::exit(1);
+}
+
 int main(int argc, char** argv) {
     int clickX = -1, clickY = -1;
     double settleMs = 400, timeoutMs = 15000;
@@ -130,6 +140,7 @@ int main(int argc, char** argv) {
         fail("the display has no DAMAGE extension");
     if (clickX >= 0 && !XTestQueryExtension(d, &xtestEvent, &xtestError, &major, &minor))
         fail("the display has no XTEST extension");
+    XSetErrorHandler(ignoreVanishedWindows);
     const Window root = DefaultRootWindow(d);
     XSelectInput(d, root, SubstructureNotifyMask);
     XSync(d, False);
