@@ -15,6 +15,7 @@
 #include "common/record_file.h"
 #include "common/safe_file.h"
 #include "tests/support/answering_desktop.h"
+#include "tests/zelbrin/type_sheet.h"
 #include "vornak/board/bracket_file_format.h"
 #include "vornak/board/form2.h"
 #include "zelbrin/card/card_file_format.h"
@@ -197,19 +198,7 @@ void SaveCard(benchmark::State& state) {
     zelbrin::Form4 launcher(desktop);
     zelbrin::Form3 card(desktop, launcher);
     card.show();
-    const zelbrin::CardSheet sheet = fullCard();
-    card.hiduke.setText(sheet.date);
-    card.dantai.setText(sheet.organisation);
-    card.taikai.setText(sheet.competition);
-    card.kaijo.setText(sheet.venue);
-    for (int i = 0; i < zelbrin::kCardBouts; ++i) {
-        const zelbrin::CardRow& row = sheet.rows[static_cast<std::size_t>(i)];
-        card.match(i).setText(row.match);
-        card.winner(i).setText(row.sideA);
-        card.loser(i).setText(row.sideB);
-        card.champ(i).setValue(row.champA);
-        card.champ2(i).setValue(row.champB);
-    }
+    typeCard(card, fullCard());
     for (auto _ : state)
         card.SaveCard();
     state.counters["bytes"] = static_cast<double>(readWholeFile(kCardName).value_or("").size());
@@ -227,23 +216,7 @@ void SaveResults(benchmark::State& state) {
     zelbrin::Form4 launcher(desktop);
     zelbrin::Form1& first = launcher.results1;
     first.show();
-    const zelbrin::ResultsSheet sheet = fullResults();
-    first.hiduke.setText(sheet.date);
-    first.dantai.setText(sheet.organisation);
-    first.taikai.setText(sheet.competition);
-    first.kaijo.setText(sheet.venue);
-    first.kansyu.setText(sheet.audience);
-    for (int i = 0; i < zelbrin::kResultsBouts; ++i) {
-        const zelbrin::BoutRow& row = sheet.rows[static_cast<std::size_t>(i)];
-        const zelbrin::BoutControls c = zelbrin::boutControls(first, i);
-        c.match.setText(row.match);
-        c.winner.setText(row.winner);
-        c.result.setText(row.result);
-        c.loser.setText(row.loser);
-        c.comment.setText(row.comment);
-        c.champ.setValue(row.champ);
-        c.champ2.setValue(row.champ2);
-    }
+    typeResults(first, fullResults());
     for (auto _ : state)
         first.SaveResults();
     state.counters["bytes"] = static_cast<double>(readWholeFile(kResultsName).value_or("").size());

@@ -9,6 +9,7 @@
 #include "tests/support/scripted_desktop.h"
 #include "tests/support/temp_dir.h"
 #include "tests/zelbrin/card/golden_card.h"
+#include "tests/zelbrin/type_sheet.h"
 #include "zelbrin/card/card_sheet.h"
 #include "zelbrin/card/form3.h"
 
@@ -29,18 +30,7 @@ class CardTest : public InTempDir {
 
     // Types the sheet into the window, marks included.
     static void fill(zelbrin::Form3& card, const zelbrin::CardSheet& sheet) {
-        card.hiduke.setText(sheet.date);
-        card.dantai.setText(sheet.organisation);
-        card.taikai.setText(sheet.competition);
-        card.kaijo.setText(sheet.venue);
-        for (int i = 0; i < zelbrin::kCardBouts; ++i) {
-            const zelbrin::CardRow& row = sheet.rows[static_cast<std::size_t>(i)];
-            card.match(i).setText(row.match);
-            card.winner(i).setText(row.sideA);
-            card.loser(i).setText(row.sideB);
-            card.champ(i).setValue(row.champA);
-            card.champ2(i).setValue(row.champB);
-        }
+        typeCard(card, sheet);
     }
 
     static std::string fixture(const std::string& name) { return cardFixture(name); }

@@ -9,6 +9,7 @@
 
 #include "tests/support/scripted_desktop.h"
 #include "tests/support/temp_dir.h"
+#include "tests/zelbrin/type_sheet.h"
 #include "zelbrin/results/form1.h"
 #include "zelbrin/results/form2.h"
 #include "zelbrin/results/form4.h"
@@ -41,24 +42,7 @@ class ResultsTest : public InTempDir {
     zelbrin::Form2& second() { return launcher->results2; }
 
     // Types the sheet into both windows, marks included.
-    void fill(const zelbrin::ResultsSheet& s) {
-        first().hiduke.setText(s.date);
-        first().dantai.setText(s.organisation);
-        first().taikai.setText(s.competition);
-        first().kaijo.setText(s.venue);
-        first().kansyu.setText(s.audience);
-        for (int i = 0; i < zelbrin::kResultsBouts; ++i) {
-            const zelbrin::BoutRow& row = s.rows[static_cast<std::size_t>(i)];
-            const zelbrin::BoutControls c = zelbrin::boutControls(first(), i);
-            c.match.setText(row.match);
-            c.winner.setText(row.winner);
-            c.result.setText(row.result);
-            c.loser.setText(row.loser);
-            c.comment.setText(row.comment);
-            c.champ.setValue(row.champ);
-            c.champ2.setValue(row.champ2);
-        }
-    }
+    void fill(const zelbrin::ResultsSheet& s) { typeResults(first(), s); }
 
     static std::string fixture(const std::string& name) {
         std::ifstream in(std::string(RESULTS_FIXTURES) + "/" + name, std::ios::binary);
