@@ -17,7 +17,7 @@ void Form2::AdvanceSlot(int slot) {
     if (slot < 0 || slot >= bracket::kSlots)
         return;
 
-    // 1
+    // the first round on the slot's path whose own side is not marked yet
     for (int r = 1; r <= 4; ++r) {
         const bracket::Side own = bracket::ownSide(slot, r);
         if (!marked(own.stub)) {
@@ -26,14 +26,14 @@ void Form2::AdvanceSlot(int slot) {
             return;
         }
     }
-    // 2
+    // past the semi-finals: the final
     const int finalSide = bracket::finalLine(slot);
     if (!marked(finalSide)) {
         Line(finalSide).setColour(kRed);
         Line(bracket::kChampionLine).setColour(kRed);
         Line(bracket::otherFinalLine(slot)).setColour(kBlack);
     }
-    // 3
+    // the champion slot takes the caption
     Label1(bracket::kChampionSlot).setCaption(Label1(slot).caption());
 }
 
@@ -41,7 +41,7 @@ void Form2::WithdrawSlot(int slot) {
     if (slot < 0 || slot >= bracket::kSlots)
         return;
 
-    // 1
+    // a marked final is taken back first
     const int finalSide = bracket::finalLine(slot);
     if (marked(finalSide)) {
         Line(finalSide).setColour(kBlack);
@@ -50,7 +50,7 @@ void Form2::WithdrawSlot(int slot) {
         Label1(bracket::kChampionSlot).setCaption("");
         return;
     }
-    // 2
+    // else the highest marked round on the path
     for (int r = 4; r >= 1; --r) {
         if (marked(bracket::ownSide(slot, r).stub)) {
             setSide(bracket::ownSide(slot, r), kBlack);
@@ -58,7 +58,7 @@ void Form2::WithdrawSlot(int slot) {
             return;
         }
     }
-    // 3: nothing on the path is marked.
+    // Nothing on the path is marked.
 }
 
 }  // namespace vornak

@@ -46,7 +46,7 @@ void Form2::SaveBracket() {
 }
 
 void Form2::ShowLoadList() {
-    // 1-2: setting the pattern reads the directory, so one read serves both steps.
+    // Setting the pattern reads the directory, so one read serves listing and showing.
     File1.setPattern(kBracketFilePattern);
     File1.show();
     Command1.hide();

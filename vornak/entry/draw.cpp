@@ -51,18 +51,15 @@ class PoolPositions {
 
 // The number of picks comes from the entry list, the names from vornak.txt.
 void Form1::DrawOrder() {
-    // 1
     programRandom().reseedFromClock();
-    // 2
+    // every entrant is drawn
     lc = List1.count();
-    // 3
     List2.clear();
     // From here every step runs.
-    // 4
+    // the pool is read afresh from the entrant file
     std::vector<std::string> pool = readTextItems(kEntrantFile);
-    // 5
     List3.clear();
-    // 6: each pick takes entry k of what is left of the pool; the lists take the outcome at
+    // Each pick takes entry k of what is left of the pool; the lists take the outcome at
     // once.
     PoolPositions positions(pool.size());
     std::vector<bool> taken(pool.size(), false);

@@ -18,33 +18,29 @@ Form1::Form1(forms::Desktop& desktop) : forms::Window(desktop, layoutRow("Form1"
 
 // Every step runs; nothing is reported.
 void Form1::OpenEntryWindow() {
-    // 1 (one change per list, so that a long file is shown at once)
+    // One change per list, so that a long file is shown at once.
     std::vector<std::string> names = readTextItems(kEntrantFile);
     List1.addItems(names);
     List2.addItems(names);
     List3.addItems(std::move(names));
-    // 2
+    // the competition name
     if (auto reader = RecordReader::open(kCompetitionFile))
         if (auto name = reader->readText())
             Text2.setText(std::move(*name));
-    // 3
     ShowCount();
 }
 
 void Form1::MakeTable() {
-    // 1
+    // a board that is open closes first
     if (board_ && board_->isOpen())
         board_->close();
-    // 2
     board_ = std::make_unique<Form2>(desktop(), List3, Text2);
     board_->show();
 }
 
 void Form1::ExitProgram() {
-    // 1
     if (board_ && board_->isOpen())
         board_->close();
-    // 2
     desktop().end();
 }
 

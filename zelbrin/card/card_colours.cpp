@@ -27,40 +27,33 @@ void Form3::applyStoredColours() {
 }
 
 void Form3::SetBackground(BasicColour colour) {
-    // 1-3
+    // the colour is stored first, then the window shows it
     (void)writeColourOptions(colour, textColour());
-    // 4
     setBackColour(colour);
 }
 
 void Form3::RandomBackground() {
-    // 1, 3
+    // a fresh random colour shows, then it is stored
     const BasicColour colour = freshRandomColour();
-    // 4
     setBackColour(colour);
-    // 2, 5, 6
     (void)writeColourOptions(backColour(), textColour());
 }
 
 // Both "設定色" entries.
 void Form3::StoredColours() {
-    // 1-4
     applyStoredColours();
 }
 
 void Form3::WhiteText() {
-    // 1-3
+    // the colour is stored first, then the captions show it
     (void)writeColourOptions(backColour(), kWhite);
-    // 4
     setTextColour(kWhite);
 }
 
 void Form3::RandomText() {
-    // 1, 3
+    // a fresh random colour shows, then it is stored
     const BasicColour colour = freshRandomColour();
-    // 4
     setTextColour(colour);
-    // 2, 5, 6
     (void)writeColourOptions(backColour(), colour);
 }
 

@@ -48,37 +48,30 @@ Form3::Form3(forms::Desktop& desktop, forms::Window& launcher)
 void Form3::OpenCardWindow() {
     flg = 0;
     htc.clear();
-    // 1
     File1.setPattern(kCardFilePattern);
-    // 2-5
+    // the stored colours, or black where none is stored
     applyStoredColours();
-    // 6
+    // the page options start centred, bouts in the window colour
     cent = -1;
     shc = 0;
 }
 
 void Form3::BackToLauncher() {
-    // 1
     close();
-    // 2
     launcher_.show();
 }
 
 void Form3::NewCard() {
-    // 1
     ClearCardSheet(*this);
-    // 2, 3
     panel_.hideAfterClearing();
 }
 
 void ClearCardSheet(Form3& card) {
-    // 1
     for (forms::Control* c : card.controls())
         if (auto* box = dynamic_cast<forms::TextBox*>(c))
             box->setText("");
-    // 2: a mark that was set raises its Click, so its side turns white
+    // A mark that was set raises its Click, so its side turns white.
     clearCheckBoxes(card);
-    // 3
     for (forms::Control* c : card.controls())
         if (auto* box = dynamic_cast<forms::TextBox*>(c))
             box->setBackColour(kWhite);

@@ -54,9 +54,9 @@ void Form1::OpenResults() {
     pic.clear();
     // The second window opens hidden with this one, whatever colours are read.
     second_.load();
-    // 1-4
+    // the stored colours, or black where none is stored
     (void)ApplyStoredColours();
-    // 5
+    // the page options start centred, bouts in the window colour
     cent = -1;
     shc = 0;
 }

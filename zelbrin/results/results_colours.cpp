@@ -30,46 +30,38 @@ ColourOptions Form1::ApplyStoredColours() {
 }
 
 void Form1::SetBackground(BasicColour colour) {
-    // 1
+    // the colour is stored first, then both windows show it
     (void)writeColourOptions(colour, textColour());
-    // 2, 3
     paintBack(colour);
 }
 
 void Form1::RandomBackground() {
-    // 1, 3
+    // a fresh random colour shows, then it is stored
     const BasicColour colour = freshRandomColour();
-    // 4
     paintBack(colour);
-    // 2, 5, 6
     (void)writeColourOptions(backColour(), textColour());
 }
 
 void Form1::StoredBackground() {
-    // 1-5
     (void)ApplyStoredColours();
 }
 
 void Form1::WhiteText() {
-    // 1
+    // the colour is stored first, then the captions show it
     (void)writeColourOptions(backColour(), kWhite);
-    // 2
     paintLabels(captionLabels(), kWhite);
 }
 
 void Form1::RandomText() {
-    // 1, 3
+    // a fresh random colour shows, then it is stored
     const BasicColour colour = freshRandomColour();
-    // 4
     paintLabels(captionLabels(), colour);
-    // 2, 5, 6
     (void)writeColourOptions(backColour(), colour);
 }
 
 void Form1::StoredText() {
-    // 1-4
     const ColourOptions stored = ApplyStoredColours();
-    // 5
+    // then the champion marks take the stored back colour
     if (!stored.back)
         return;
     for (forms::CheckBox* mark : champ.all())

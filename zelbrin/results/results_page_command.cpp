@@ -6,9 +6,8 @@ namespace zelbrin {
 
 // "ＨＴＭＬ": the page in the colours the windows show now; nothing on screen changes.
 void Form1::WriteResultsPage() {
-    // 2
     const ResultsSheet sheet = resultsSheetOf(*this);
-    // 3
+    // the page takes the colours and options the windows hold now
     htc = htmlColour(resolveColour(textColour()));
     pic = haikei.text();
     PageFrame look;
@@ -17,7 +16,6 @@ void Form1::WriteResultsPage() {
     look.picture = pic;
     look.centred = cent == -1;
     look.whiteBouts = shc == -1;
-    // 1, 4, 5
     publishPage(desktop(), resultsPageName(sheet), resultsPage(sheet, look, vflg == -1));
 }
 

@@ -34,10 +34,8 @@ ResultsSheet resultsSheetOf(Form1& first) {
 }
 
 void ClearResultsSheet(Form1& first, Form2& second) {
-    // 1, 2
     clearTextBoxes(first);
     clearTextBoxes(second);
-    // 3, 4
     clearCheckBoxes(first);
     clearCheckBoxes(second);
 }

@@ -25,26 +25,24 @@ void saveSheetFile(forms::Desktop& desktop, FilePanel& panel, const std::string&
         desktop.messageBox(name + "はファイル名に使えない文字を含んでいます。", forms::Buttons::Ok);
         return;
     }
-    // 1
     panel.hideDeleteButton();
-    // 2-5
+    // a file that holds a sheet is replaced only when the person agrees
     if (holdsASheet(name) && desktop.messageBox(name + "を上書しますか？", forms::Buttons::OkCancel,
                                                 "ファイルの記録") != forms::Answer::Ok)
         return;
-    // 6
     if (!writeRecordFile(name, {record()})) {
         desktop.messageBox(name + "を書き込めませんでした。", forms::Buttons::Ok);
     } else {
-        // 7
+        // the beep says that it was saved
         desktop.beep();
     }
-    // 8
+    // the list shows the file now
     panel.list().refresh();
 }
 
 void loadSheetFile(forms::Desktop& desktop, FilePanel& panel,
                    const std::function<void(RecordReader&)>& apply) {
-    // 1
+    // only a list opened for loading loads
     if (panel.loading()) {
         const std::string name = panel.list().fileName();
         if (auto reader = RecordReader::open(name))
@@ -53,20 +51,17 @@ void loadSheetFile(forms::Desktop& desktop, FilePanel& panel,
             desktop.messageBox(name + "を読み込めませんでした。", forms::Buttons::Ok);
         panel.hideList();
     }
-    // 2
     panel.hideCancelButton();
 }
 
 void deleteSheetFile(forms::Desktop& desktop, FilePanel& panel) {
     const std::string name = panel.list().fileName();
-    // 1, 2
     if (desktop.messageBox(name + "を削除しますか？", forms::Buttons::OkCancel, "ファイルの削除") !=
         forms::Answer::Ok)
         return;
-    // 3
     if (!name.empty() && !removeFile(name))
         desktop.messageBox(name + "を削除できませんでした。", forms::Buttons::Ok);
-    // 4-6
+    // the list is read again and the panel hidden
     panel.list().refresh();
     panel.hideDeleteButton();
     panel.hideList();
