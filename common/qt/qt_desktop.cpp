@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QTimer>
+#include <chrono>
 
 #include "common/qt/client_area.h"
 #include "common/qt/convert.h"
@@ -125,6 +126,11 @@ void QtDesktop::end() {
         if (binding)
             binding->tearDown();
     QCoreApplication::quit();
+}
+
+void QtDesktop::callLater(int milliseconds, std::function<void()> work) {
+    QTimer::singleShot(std::chrono::milliseconds(milliseconds), Qt::PreciseTimer,
+                       QCoreApplication::instance(), std::move(work));
 }
 
 void QtDesktop::windowOpened(forms::Window& window) {
