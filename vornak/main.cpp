@@ -1,12 +1,17 @@
 #include <QApplication>
 
 #include "common/qt/qt_desktop.h"
+#include "common/recovery/store.h"
 #include "vornak/entry/form1.h"
+#include "vornak/recovery/recovery.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     qtforms::QtDesktop desktop("Vornak");
     vornak::Form1 form(desktop);
+    recovery::Store store(desktop, "vornak");
+    vornak::Recovery recovery(store, form);
     form.show();
+    recovery.offerLeftovers();
     return app.exec();
 }

@@ -1,7 +1,9 @@
 #include <QApplication>
 
 #include "common/qt/qt_desktop.h"
+#include "common/recovery/store.h"
 #include "zelbrin/card/form3.h"
+#include "zelbrin/recovery/recovery.h"
 #include "zelbrin/results/form4.h"
 
 int main(int argc, char** argv) {
@@ -10,6 +12,9 @@ int main(int argc, char** argv) {
     zelbrin::Form4 launcher(desktop);
     zelbrin::Form3 card(desktop, launcher);
     launcher.setCardWindow(card);
+    recovery::Store store(desktop, "zelbrin");
+    zelbrin::Recovery recovery(store, launcher, card);
     launcher.show();
+    recovery.offerLeftovers();
     return app.exec();
 }

@@ -11,6 +11,8 @@
 #include "zelbrin/shared/file_panel.h"
 #include "zelbrin/shared/picture_box.h"
 
+class RecordReader;
+
 namespace zelbrin {
 
 // The match card window.
@@ -87,6 +89,8 @@ class Form3 : public forms::Window {
     // Card files
     void SaveCard();
     void PickCardFile();
+    // The card a card file holds, put on the window as a load does.
+    void LoadCard(RecordReader& reader);
     void DeleteCardFile();
 
     // Colours

@@ -7,42 +7,41 @@
 namespace zelbrin {
 
 void Form1::SaveResults() {
-    saveSheetFile(desktop(), panel_, resultsFileName(resultsSheetOf(*this)), [this] {
-        return resultsRecord(resultsSheetOf(*this), backColour(), textColour());
-    });
+    if (saveSheetFile(desktop(), panel_, resultsFileName(resultsSheetOf(*this)), [this] {
+            return resultsRecord(resultsSheetOf(*this), backColour(), textColour());
+        }))
+        settle();
+}
+
+void Form1::PickResultsFile() {
+    loadSheetFile(desktop(), panel_, [this](RecordReader& reader) { LoadResults(reader); });
 }
 
 // The loaded colours last until the next colour command; ropt.txt is not touched.
-void Form1::PickResultsFile() {
-    loadSheetFile(desktop(), panel_, [this](RecordReader& reader) {
-        // 1.2
-        const LoadedResults loaded = readResults(reader);
-        // 1.3
-        hiduke.setText(loaded.date);
-        dantai.setText(loaded.organisation);
-        taikai.setText(loaded.competition);
-        kaijo.setText(loaded.venue);
-        kansyu.setText(loaded.audience);
-        // 1.4
-        for (int i = 0; i < kResultsBouts; ++i) {
-            const LoadedBout& row = loaded.rows[static_cast<std::size_t>(i)];
-            const BoutControls c = boutControls(*this, i);
-            c.match.setText(row.match);
-            c.winner.setText(row.winner);
-            c.result.setText(row.result);
-            c.loser.setText(row.loser);
-            if (row.champ)
-                c.champ.setValue(*row.champ);
-            if (row.champ2)
-                c.champ2.setValue(*row.champ2);
-            c.comment.setText(row.comment);
-        }
-        // 1.5
-        if (loaded.back)
-            paintBack(*loaded.back);
-        // 1.6
-        paintLabels(captionLabels(), loaded.text);
-    });
+void Form1::LoadResults(RecordReader& reader) {
+    const LoadedResults loaded = readResults(reader);
+    hiduke.setText(loaded.date);
+    dantai.setText(loaded.organisation);
+    taikai.setText(loaded.competition);
+    kaijo.setText(loaded.venue);
+    kansyu.setText(loaded.audience);
+    for (int i = 0; i < kResultsBouts; ++i) {
+        const LoadedBout& row = loaded.rows[static_cast<std::size_t>(i)];
+        const BoutControls c = boutControls(*this, i);
+        c.match.setText(row.match);
+        c.winner.setText(row.winner);
+        c.result.setText(row.result);
+        c.loser.setText(row.loser);
+        if (row.champ)
+            c.champ.setValue(*row.champ);
+        if (row.champ2)
+            c.champ2.setValue(*row.champ2);
+        c.comment.setText(row.comment);
+    }
+    // both windows take the colours
+    if (loaded.back)
+        paintBack(*loaded.back);
+    paintLabels(captionLabels(), loaded.text);
 }
 
 void Form1::DeleteResultsFile() {

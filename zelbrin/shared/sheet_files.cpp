@@ -19,18 +19,19 @@ bool holdsASheet(const std::string& name) {
 
 }  // namespace
 
-void saveSheetFile(forms::Desktop& desktop, FilePanel& panel, const std::string& name,
+bool saveSheetFile(forms::Desktop& desktop, FilePanel& panel, const std::string& name,
                    const std::function<Record()>& record) {
     if (!isSafeFileName(name)) {
         desktop.messageBox(name + "はファイル名に使えない文字を含んでいます。", forms::Buttons::Ok);
-        return;
+        return false;
     }
     panel.hideDeleteButton();
     // a file that holds a sheet is replaced only when the person agrees
     if (holdsASheet(name) && desktop.messageBox(name + "を上書しますか？", forms::Buttons::OkCancel,
                                                 "ファイルの記録") != forms::Answer::Ok)
-        return;
-    if (!writeRecordFile(name, {record()})) {
+        return false;
+    const bool saved = writeRecordFile(name, {record()});
+    if (!saved) {
         desktop.messageBox(name + "を書き込めませんでした。", forms::Buttons::Ok);
     } else {
         // the beep says that it was saved
@@ -38,6 +39,7 @@ void saveSheetFile(forms::Desktop& desktop, FilePanel& panel, const std::string&
     }
     // the list shows the file now
     panel.list().refresh();
+    return saved;
 }
 
 void loadSheetFile(forms::Desktop& desktop, FilePanel& panel,
