@@ -230,7 +230,7 @@ TEST_P(KillWhileKept, TheLastReportedStateComesBackWhole) {
         if (HasFailure())
             break;
     }
-    std::cout << kind.name << ": " << kTrials << " kills: " << exact
+    std::cout << "recovery, " << kind.name << ": " << kTrials << " kills: " << exact
               << " showed the last state reported done, " << underWay
               << " the state of the write under way at the kill; the program's other window "
               << "showed nothing kept " << othersKeptNothing << " times\n";
@@ -261,7 +261,7 @@ TEST_P(KillWhileKept, AtTheRenameTheOldOrTheNewStateComesBack) {
             ++kills;
         }
     }
-    std::cout << kind.name << ": " << kills
+    std::cout << "recovery, " << kind.name << ": " << kills
               << " kills at the store's rename, each showing the state before or after it\n";
 }
 
