@@ -82,8 +82,9 @@ std::vector<Leftover> takeLeftovers(const Store& store, std::span<const Kind> ki
         return {};
     std::set<std::string> names;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(store.folder(), error))
-        names.insert(entry.path().filename().string());
+    for (std::filesystem::directory_iterator it(store.folder(), error), end; !error && it != end;
+         it.increment(error))
+        names.insert(it->path().filename().string());
 
     const std::string folder = store.folder() + "/";
     const std::time_t limit = std::time(nullptr) - kKeptFor;

@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/child_process.h"
 #include "tests/support/state_home.h"
 
 namespace fs = std::filesystem;
@@ -45,24 +46,7 @@ void PrintTo(const Kind& kind, std::ostream* out) {
 
 // Starts recovery_loop in the working directory, its standard output on a pipe.
 pid_t startLoop(const std::vector<std::string>& args, int* out) {
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0)
-        return -1;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(pipeFds[1], STDOUT_FILENO);
-        ::close(pipeFds[0]);
-        ::close(pipeFds[1]);
-        std::vector<char*> argv{const_cast<char*>(RECOVERY_LOOP)};
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execv(RECOVERY_LOOP, argv.data());
-        ::_exit(127);
-    }
-    ::close(pipeFds[1]);
-    *out = pipeFds[0];
-    return pid;
+    return startWithOutputPipe(RECOVERY_LOOP, args, out);
 }
 
 // Reads what is there within the time, whole lines only; false at the end of the output.

@@ -255,6 +255,28 @@ struct Zelbrin {
          });
 }
 
+// Typing into the boxes, marking champions, choosing colours.
+std::vector<std::function<void()>> sheetSteps(std::mt19937& random,
+                                              std::vector<forms::TextBox*> boxes,
+                                              std::vector<forms::CheckBox*> marks,
+                                              std::vector<forms::MenuItem*> colours) {
+    const auto pick = [&random](const auto& list) {
+        return list[std::uniform_int_distribution<std::size_t>(0, list.size() - 1)(random)];
+    };
+    return {
+        [=, &random] { pick(boxes)->setText(someName(random)); },
+        [=] {
+            forms::TextBox& b = *pick(boxes);
+            b.setText(b.text() + "打");
+        },
+        [=] {
+            forms::CheckBox& m = *pick(marks);
+            m.setValue(1 - m.value());
+        },
+        [=] { pick(colours)->click(); },
+    };
+}
+
 [[noreturn]] void driveResults(LoopDesktop& desktop, std::mt19937& random) {
     static Zelbrin program(desktop);
     program.launcher.show();
@@ -265,29 +287,13 @@ struct Zelbrin {
     std::vector<forms::CheckBox*> marks;
     for (int i = 0; i < zelbrin::kResultsBouts; ++i) {
         const zelbrin::BoutControls c = zelbrin::boutControls(first, i);
-        for (forms::TextBox* box : {&c.match, &c.winner, &c.result, &c.loser, &c.comment})
-            boxes.push_back(box);
-        marks.push_back(&c.champ);
-        marks.push_back(&c.champ2);
+        boxes.insert(boxes.end(), {&c.match, &c.winner, &c.result, &c.loser, &c.comment});
+        marks.insert(marks.end(), {&c.champ, &c.champ2});
     }
-    std::uniform_int_distribution<std::size_t> box(0, boxes.size() - 1), mark(0, marks.size() - 1);
     loop(desktop, random,
-         {
-             [&] { boxes[box(random)]->setText(someName(random)); },
-             [&] {
-                 forms::TextBox& b = *boxes[box(random)];
-                 b.setText(b.text() + "打");
-             },
-             [&] {
-                 forms::CheckBox& m = *marks[mark(random)];
-                 m.setValue(1 - m.value());
-             },
-             [&] {
-                 forms::MenuItem* colours[] = {&first.mnublack, &first.mnublue,   &first.mnupink,
-                                               &first.mnurnd,   &first.mnufwhite, &first.mnufrnd};
-                 colours[std::uniform_int_distribution<int>(0, 5)(random)]->click();
-             },
-         });
+         sheetSteps(random, boxes, marks,
+                    {&first.mnublack, &first.mnublue, &first.mnupink, &first.mnurnd,
+                     &first.mnufwhite, &first.mnufrnd}));
 }
 
 [[noreturn]] void driveCard(LoopDesktop& desktop, std::mt19937& random) {
@@ -301,24 +307,10 @@ struct Zelbrin {
         boxes.insert(boxes.end(), {&card.match(i), &card.winner(i), &card.loser(i)});
         marks.insert(marks.end(), {&card.champ(i), &card.champ2(i)});
     }
-    std::uniform_int_distribution<std::size_t> box(0, boxes.size() - 1), mark(0, marks.size() - 1);
     loop(desktop, random,
-         {
-             [&] { boxes[box(random)]->setText(someName(random)); },
-             [&] {
-                 forms::TextBox& b = *boxes[box(random)];
-                 b.setText(b.text() + "打");
-             },
-             [&] {
-                 forms::CheckBox& m = *marks[mark(random)];
-                 m.setValue(1 - m.value());
-             },
-             [&] {
-                 forms::MenuItem* colours[] = {&card.mnublack, &card.mnugreen, &card.mnubgrnd,
-                                               &card.mnufcwhite, &card.mnufcrnd};
-                 colours[std::uniform_int_distribution<int>(0, 4)(random)]->click();
-             },
-         });
+         sheetSteps(
+             random, boxes, marks,
+             {&card.mnublack, &card.mnugreen, &card.mnubgrnd, &card.mnufcwhite, &card.mnufcrnd}));
 }
 
 bool asked(const LoopDesktop& desktop, const char* what) {
