@@ -47,11 +47,12 @@ std::string kindInName(const std::string& name, const std::string& prefix) {
     return middle.substr(0, dash);
 }
 
-// Renamed with the suffix, its 30 days counted from now; its lock goes.
+// Renamed with the suffix, its 30 days counted from now; its lock goes with the old name.
 void setAside(const std::string& path, const char* suffix, FileLock& lock) {
     const std::string aside = path + suffix;
-    if (::rename(path.c_str(), aside.c_str()) == 0)
-        ::utimensat(AT_FDCWD, aside.c_str(), nullptr, AT_SYMLINK_NOFOLLOW);
+    if (::rename(path.c_str(), aside.c_str()) != 0)
+        return;
+    ::utimensat(AT_FDCWD, aside.c_str(), nullptr, AT_SYMLINK_NOFOLLOW);
     lock.removeAndRelease(path + kLockSuffix);
 }
 
