@@ -41,9 +41,10 @@ std::set<int> redLines(Form2& board) {
     return red;
 }
 
-// Ten matches won, a slot renamed, the title changed: a board two hours into an evening.
+// Ten matches won, the champion among them, a slot renamed, the title changed: a board hours
+// into an evening.
 void playTenMatches(Form2& board, ScriptedDesktop& desktop) {
-    for (int slot : {0, 3, 4, 7, 8, 11, 16, 19, 0, 4})
+    for (int slot : {0, 0, 0, 0, 0, 16, 19, 24, 27, 30})
         board.Label1_MouseDown(slot, forms::kLeftButton, 0, 0, 0);
     board.StartRename();
     board.PlaceRenameBox(5);
@@ -82,6 +83,7 @@ TEST_P(BoardComesBack, AsItWasWhenTheProgramWasKilled) {
     const Record kept = boardState(before);
     const std::set<int> red = redLines(before);
     const BasicColour back = before.backColour();
+    const std::string champion = before.Label1(32).caption();
     ASSERT_EQ(records().size(), 1u);
 
     desktop.queueAnswer(forms::Answer::Ok);
@@ -96,7 +98,8 @@ TEST_P(BoardComesBack, AsItWasWhenTheProgramWasKilled) {
     EXPECT_TRUE(board.isOpen());
     EXPECT_EQ(boardState(board), kept);
     EXPECT_EQ(redLines(board), red);
-    EXPECT_EQ(board.Label1(32).caption(), before.Label1(32).caption());
+    EXPECT_EQ(board.Label1(32).caption(), champion);
+    EXPECT_EQ(champion, "選手1");
     EXPECT_EQ(board.Label1(5).caption(), "代理 選手");
     EXPECT_EQ(board.caption(), "春季大会 決勝");
     EXPECT_EQ(board.backColour(), back);
