@@ -165,18 +165,20 @@ TEST_F(InputFolding, TextBoxesKeepWhatCodePage932ReadsBack) {
     }
 }
 
-// Quotes the program or a file put in a box stay, and the box stays editable.
-TEST_F(InputFolding, QuotesFromTheProgramStay) {
+// Quotes and tabs the program or a file put in a box stay, and the box stays editable, by
+// keys and by an assistive tool.
+TEST_F(InputFolding, QuotesAndTabsFromTheProgramStay) {
     for (TextBox* box : {&form->Text1, &form->Text2}) {
         SCOPED_TRACE(box->name());
         desktop->beeps = 0;
-        box->setText("say \"hi\"");
+        box->setText("say\t\"hi\"");
         QWidget* w = widget(*box);
         w->setFocus();
         QTest::keyClick(w, Qt::Key_End, Qt::ControlModifier);
         enter(w, How::Typed, "!\"");
-        EXPECT_EQ(box->text(), "say \"hi\"!");
-        EXPECT_EQ(shown(w), "say \"hi\"!");
+        enter(w, How::Inserted, "?");
+        EXPECT_EQ(box->text(), "say\t\"hi\"!?");
+        EXPECT_EQ(shown(w), "say\t\"hi\"!?");
         EXPECT_EQ(desktop->beeps, 1);
     }
     atNextBox([&](QWidget* w) {
