@@ -1,6 +1,7 @@
 #include "common/qt/accessible_label.h"
 
 #include <QAccessibleWidget>
+#include <array>
 
 #include "common/qt/label_binding.h"
 
@@ -8,7 +9,20 @@ namespace qtforms {
 
 namespace {
 
-const QString kRightPress = QStringLiteral("RightPress");
+struct Press {
+    QString action;
+    Qt::MouseButton button;
+    const char* name;
+    const char* description;
+};
+
+const std::array<Press, 2>& presses() {
+    static const std::array<Press, 2> all{{
+        {QAccessibleActionInterface::pressAction(), Qt::LeftButton, "左クリック", "左ボタンで押す"},
+        {QStringLiteral("RightPress"), Qt::RightButton, "右クリック", "右ボタンで押す"},
+    }};
+    return all;
+}
 
 class LabelAccessible : public QAccessibleWidget {
   public:
@@ -17,39 +31,39 @@ class LabelAccessible : public QAccessibleWidget {
 
     QStringList actionNames() const override {
         QStringList names;
-        if (label()->takesPresses && label()->takesPresses())
-            names << pressAction() << kRightPress;
+        if (takesPresses())
+            for (const Press& p : presses())
+                names << p.action;
         return names + QAccessibleWidget::actionNames();
     }
 
-    QString localizedActionName(const QString& name) const override {
-        if (name == pressAction())
-            return QString::fromUtf8("左クリック");
-        if (name == kRightPress)
-            return QString::fromUtf8("右クリック");
-        return QAccessibleWidget::localizedActionName(name);
+    QString localizedActionName(const QString& action) const override {
+        const Press* p = press(action);
+        return p ? QString::fromUtf8(p->name) : QAccessibleWidget::localizedActionName(action);
     }
 
-    QString localizedActionDescription(const QString& name) const override {
-        if (name == pressAction())
-            return QString::fromUtf8("左ボタンで押す");
-        if (name == kRightPress)
-            return QString::fromUtf8("右ボタンで押す");
-        return QAccessibleWidget::localizedActionDescription(name);
+    QString localizedActionDescription(const QString& action) const override {
+        const Press* p = press(action);
+        return p ? QString::fromUtf8(p->description)
+                 : QAccessibleWidget::localizedActionDescription(action);
     }
 
-    void doAction(const QString& name) override {
-        const bool takes = label()->takesPresses && label()->takesPresses();
-        if (takes && name == pressAction())
-            label()->pressButton(Qt::LeftButton);
-        else if (takes && name == kRightPress)
-            label()->pressButton(Qt::RightButton);
+    void doAction(const QString& action) override {
+        if (const Press* p = press(action); p && takesPresses())
+            label()->pressButton(p->button);
         else
-            QAccessibleWidget::doAction(name);
+            QAccessibleWidget::doAction(action);
     }
 
   private:
     LabelWidget* label() const { return static_cast<LabelWidget*>(widget()); }
+    bool takesPresses() const { return label()->takesPresses && label()->takesPresses(); }
+    static const Press* press(const QString& action) {
+        for (const Press& p : presses())
+            if (p.action == action)
+                return &p;
+        return nullptr;
+    }
 };
 
 }  // namespace
