@@ -51,7 +51,11 @@ case "$command" in
     ;;
   stop)
     if [ -f "$dir/pid" ]; then
-      kill -TERM -- "-$(cat "$dir/pid")" 2>/dev/null || true
+      pid=$(cat "$dir/pid")
+      # Only while that process is still this session's (a stale number may be anyone's now).
+      if tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -qF -e "session.sh serve $dir" -e "session.sh bus $dir"; then
+        kill -TERM -- "-$pid" 2>/dev/null || true
+      fi
       rm -f "$dir/pid" "$dir/env"
     fi
     ;;
