@@ -36,7 +36,8 @@ case "$command" in
     wait_for "Xvfb" test -s "$dir/display"
     export DISPLAY=":$(head -n1 "$dir/display")"
     openbox &
-    wait_for "openbox" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
+    wait_for "openbox" sh -c \
+      'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
     exec dbus-run-session -- "$0" bus "$dir"
     ;;
   bus)
@@ -53,7 +54,8 @@ case "$command" in
     if [ -f "$dir/pid" ]; then
       pid=$(cat "$dir/pid")
       # Only while that process is still this session's (a stale number may be anyone's now).
-      if tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -qF -e "session.sh serve $dir" -e "session.sh bus $dir"; then
+      if tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null |
+        grep -qF -e "session.sh serve $dir" -e "session.sh bus $dir"; then
         kill -TERM -- "-$pid" 2>/dev/null || true
       fi
       rm -f "$dir/pid" "$dir/env"
