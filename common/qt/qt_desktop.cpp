@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <limits>
 
+#include "common/qt/accessible_label.h"
 #include "common/qt/client_area.h"
 #include "common/qt/convert.h"
 #include "common/qt/cp932_input.h"
@@ -33,6 +34,7 @@ QtDesktop::QtDesktop(std::string programName)
       inputBoxNotice_(std::make_unique<UnheldNotice>(
           [this](const std::string& message) { messageBox(message); })) {
     installFontSubstitutions();
+    installAccessibleInterfaces();
     if (toolkitTexts_.load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&toolkitTexts_);
 }
