@@ -32,6 +32,7 @@ void Form2::showContents(const BracketContents& contents) {
         Label1(i).setCaption(contents.captions[static_cast<std::size_t>(i)]);
     if (contents.title)
         title.setCaption(*contents.title);
+    DescribeSlots();
 }
 
 void Form2::SaveBracket() {
