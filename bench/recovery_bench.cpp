@@ -75,11 +75,15 @@ class Program {
         writes = 0;
         const auto start = Clock::now();
         QTest::keyClicks(widget_, burst);
+        const auto typed = Clock::now();
         desktop_.runLater();
-        return std::chrono::duration<double>(Clock::now() - start).count();
+        const auto end = Clock::now();
+        afterBurst += std::chrono::duration<double, std::milli>(end - typed).count();
+        return std::chrono::duration<double>(end - start).count();
     }
 
     int writes = 0;
+    double afterBurst = 0;  // milliseconds, over all bursts
 
   private:
     BenchDesktop& desktop_;
@@ -112,6 +116,8 @@ void TypingBurst(benchmark::State& state, bool withStore) {
             state.SkipWithError("the burst did not reach the box");
     }
     state.counters["writes per burst"] = program.writes;
+    state.counters["ms after the burst"] =
+        benchmark::Counter(program.afterBurst, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK_CAPTURE(TypingBurst, without_store, false)
     ->UseManualTime()
