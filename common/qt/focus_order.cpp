@@ -157,8 +157,9 @@ void FocusOrder::hiddenWithFocus(QWidget* widget) {
     step(widget, false);
 }
 
+// Only the window's controls count: the menu bar holds the focus while the keys walk it.
 void FocusOrder::focusMoved(QWidget* now) {
-    if (!now || !top_->isAncestorOf(now))
+    if (!now || !bindings_.contains(now))
         return;
     std::erase_if(held_, [now](const QPointer<QWidget>& w) { return !w || w == now; });
     held_.push_back(now);

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "common/forms/window.h"
@@ -52,7 +53,7 @@ class FocusOrder : public QObject {
     QWidget* top_;
     std::vector<Stop> order_;  // by tab index
     std::map<int, QWidget*> byTabIndex_;
-    std::map<QObject*, ControlBinding*> bindings_;
+    std::unordered_map<QObject*, ControlBinding*> bindings_;
     std::vector<LabelKeys*> labels_;
     // The widgets that held the focus, the latest last.
     std::vector<QPointer<QWidget>> held_;
