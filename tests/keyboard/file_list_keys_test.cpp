@@ -58,31 +58,33 @@ std::vector<std::string> without(const std::string& name) {
 // キャンセル does, and on the board what a click on the background does. The focus then goes
 // back where it came from.
 TEST_F(FileListKeys, ArrowsMoveEnterAndSpacePickEscapeCancels) {
-    auto boardLoad = [](FileListKeys& t) {
-        vornak::Form2& b = t.board();
-        b.mnuload.click();
-        return Shown{&b, [&b] { return b.title.caption(); }};
+    // The window opened, then its menu command.
+    auto board = [](forms::MenuItem vornak::Form2::*command) {
+        return [command](FileListKeys& t) {
+            vornak::Form2& w = t.board();
+            (w.*command).click();
+            return Shown{&w, [&w] { return w.title.caption(); }};
+        };
     };
-    auto boardDelete = [](FileListKeys& t) {
-        vornak::Form2& b = t.board();
-        b.mnudel.click();
-        return Shown{&b, [&b] { return b.title.caption(); }};
+    auto results = [](forms::MenuItem zelbrin::Form1::*command) {
+        return [command](FileListKeys& t) {
+            zelbrin::Form1& w = t.results1();
+            (w.*command).click();
+            return Shown{&w, [&w] { return w.hiduke.text(); }};
+        };
     };
-    auto resultsLoad = [](FileListKeys& t) {
-        zelbrin::Form1& w = t.results1();
-        w.mnuload.click();
-        return Shown{&w, [&w] { return w.hiduke.text(); }};
+    auto card = [](forms::MenuItem zelbrin::Form3::*command) {
+        return [command](FileListKeys& t) {
+            zelbrin::Form3& w = t.card();
+            (w.*command).click();
+            return Shown{&w, [&w] { return w.hiduke.text(); }};
+        };
     };
-    auto resultsDelete = [](FileListKeys& t) {
-        zelbrin::Form1& w = t.results1();
-        w.mnudel.click();
-        return Shown{&w, [&w] { return w.hiduke.text(); }};
-    };
-    auto cardLoad = [](FileListKeys& t) {
-        zelbrin::Form3& w = t.card();
-        w.mnuload.click();
-        return Shown{&w, [&w] { return w.hiduke.text(); }};
-    };
+    const auto boardLoad = board(&vornak::Form2::mnuload);
+    const auto boardDelete = board(&vornak::Form2::mnudel);
+    const auto resultsLoad = results(&zelbrin::Form1::mnuload);
+    const auto resultsDelete = results(&zelbrin::Form1::mnudel);
+    const auto cardLoad = card(&zelbrin::Form3::mnuload);
     const Qt::KeyboardModifiers none;
     const ListKeys cases[] = {
         {"board: Down only moves",

@@ -36,6 +36,7 @@ void Form2::ConfirmRename(int keyCode) {
     Text1.hide();
     Text1.setText("");
     setRenameMode(false);
+    DescribeSlots();
 }
 
 void Form2::ChangeTitle() {
@@ -48,6 +49,8 @@ void Form2::ChangeTitle() {
 
 void Form2::TitleChange() {
     setCaption(title.caption());
+    // An empty title bar still leaves the window a name.
+    setAccessibleText({title.caption().empty() ? "トーナメント表" : title.caption(), ""});
 }
 
 }  // namespace vornak
