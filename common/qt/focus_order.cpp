@@ -60,11 +60,13 @@ void FocusOrder::focusFirst() {
     }
 }
 
-// Qt's own chain runs in the order the widgets were made, which is their stacking order.
-void FocusOrder::step(QWidget* from, bool back) {
+// Qt's own chain follows the order the widgets were made in, which is their stacking order, and
+// QWidget::setTabOrder tangles it around widgets with inner parts (lists, multi-line boxes); so
+// the order is walked here.
+bool FocusOrder::step(QWidget* from, bool back) {
     const auto n = static_cast<std::ptrdiff_t>(order_.size());
     if (n == 0)
-        return;
+        return false;
     const auto it = std::find_if(order_.begin(), order_.end(),
                                  [from](const Stop& s) { return s.widget == from; });
     std::ptrdiff_t at = it == order_.end() ? (back ? 0 : -1) : it - order_.begin();
@@ -73,9 +75,10 @@ void FocusOrder::step(QWidget* from, bool back) {
         QWidget* w = order_[static_cast<std::size_t>(at)].widget;
         if (w->isVisible() && w->isEnabled()) {
             w->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-            return;
+            break;
         }
     }
+    return true;
 }
 
 void FocusOrder::windowChanged() {
@@ -96,9 +99,8 @@ bool FocusOrder::eventFilter(QObject* watched, QEvent* event) {
             const Qt::KeyboardModifiers held = key->modifiers() & ~Qt::KeypadModifier;
             if (key->key() == Qt::Key_Backtab ||
                 (key->key() == Qt::Key_Tab && (held & ~Qt::ShiftModifier) == 0)) {
-                step(static_cast<QWidget*>(watched),
-                     key->key() == Qt::Key_Backtab || (held & Qt::ShiftModifier));
-                return true;
+                return step(static_cast<QWidget*>(watched),
+                            key->key() == Qt::Key_Backtab || (held & Qt::ShiftModifier));
             }
             if (held)
                 return false;

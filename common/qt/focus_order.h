@@ -42,8 +42,9 @@ class FocusOrder : public QObject {
         ControlBinding* binding;
         QWidget* widget;
     };
-    // To the next shown control of the order, or the one before.
-    void step(QWidget* from, bool back);
+    // To the next shown control of the order, or the one before; false when the window has no
+    // order.
+    bool step(QWidget* from, bool back);
     bool arrowKey(const forms::Control& control, int key);
     bool escapeKey(const forms::Control& control);
     void hiddenWithFocus(QWidget* widget);
