@@ -8,6 +8,7 @@
 #include "common/forms/controls.h"
 #include "common/forms/window.h"
 #include "zelbrin/card/card_layout.h"
+#include "zelbrin/shared/colour_commands.h"
 #include "zelbrin/shared/file_panel.h"
 #include "zelbrin/shared/picture_box.h"
 
@@ -89,12 +90,6 @@ class Form3 : public forms::Window {
     void PickCardFile();
     void DeleteCardFile();
 
-    // Colours
-    void SetBackground(BasicColour colour);
-    void RandomBackground();
-    void StoredColours();
-    void WhiteText();
-    void RandomText();
     // The colour all 31 labels share; the stored pair takes it from Label1(1).
     BasicColour textColour() const { return Label1(1).foreColour(); }
     void setTextColour(BasicColour colour);
@@ -104,11 +99,16 @@ class Form3 : public forms::Window {
 
   private:
     std::vector<forms::Label*> labelsInOrder() const;
-    void applyStoredColours();
 
     forms::Window& launcher_;
     FilePanel panel_{File1, Command1, Command2, flg};
     PictureNameBox picture_{haikei, Label2};
+    ColourCommands colours_{{
+        [this] { return backColour(); },
+        [this] { return textColour(); },
+        [this](BasicColour c) { setBackColour(c); },
+        [this](BasicColour c) { setTextColour(c); },
+    }};
 };
 
 // Empties every text box, clears every check box, then whitens every text box.

@@ -8,6 +8,7 @@
 #include "common/forms/controls.h"
 #include "common/forms/window.h"
 #include "zelbrin/results/results_layout.h"
+#include "zelbrin/shared/colour_commands.h"
 #include "zelbrin/shared/colour_options.h"
 #include "zelbrin/shared/file_panel.h"
 #include "zelbrin/shared/picture_box.h"
@@ -98,12 +99,8 @@ class Form1 : public forms::Window {
     void DeleteResultsFile();
     void WriteResultsPage();
 
-    // Colours
-    void SetBackground(BasicColour colour);
-    void RandomBackground();
+    // Colours: the two "設定色"; the other entries are the shared colour commands.
     void StoredBackground();
-    void WhiteText();
-    void RandomText();
     void StoredText();
 
     // The text colour, kept by every caption label alike.
@@ -124,6 +121,12 @@ class Form1 : public forms::Window {
     forms::Window& launcher_;
     FilePanel panel_{File1, Command1, Command2, flg};
     PictureNameBox picture_{haikei, Label2};
+    ColourCommands colours_{{
+        [this] { return backColour(); },
+        [this] { return textColour(); },
+        [this](BasicColour c) { paintBack(c); },
+        [this](BasicColour c) { paintLabels(captionLabels(), c); },
+    }};
 };
 
 }  // namespace zelbrin
