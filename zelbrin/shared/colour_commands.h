@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "common/colour.h"
@@ -59,7 +58,8 @@ class ColourCommands {
     ColourPainter painter_;
 };
 
-// The fixed and random entries of both menus and "白"; the two "設定色" are the window's own.
+// The entries both sides share: the four fixed colours, both "ランダム" and "白". Each window
+// wires its "設定色" entries itself.
 struct ColourMenus {
     forms::MenuItem& black;
     forms::MenuItem& blue;
