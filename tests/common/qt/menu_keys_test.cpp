@@ -62,9 +62,7 @@ TEST_F(MenuBarKeys, F10AndAltWalkTheMenuBar) {
         form->events.clear();
         for (int k : c.keys)
             press(k);
-        // The menu bar holds the focus while the keys walk it; that the box lost it is the
-        // box's own event.
-        form->events.erase("Text1.LostFocus");
+        // The menu bar holds the focus while the keys walk it; the box has not lost it.
         EXPECT_EQ(form->events, c.raised);
         EXPECT_EQ(QApplication::focusWidget(), box);
         EXPECT_EQ(form->Text1.text(), "") << "no key reached the box";
