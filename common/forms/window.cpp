@@ -70,6 +70,12 @@ void Window::setMaximised(bool m) {
     changed();
 }
 
+void Window::setFocusMark(FocusMark mark) {
+    beforeChange();
+    focusMark_ = mark;
+    changed();
+}
+
 void Window::setBackColour(BasicColour c) {
     beforeChange();
     surface_.clear();
@@ -93,6 +99,7 @@ Control* Window::find(const std::string& name, int index) const {
 void Window::resetToDesign() {
     Captioned::resetToDesign();
     maximised_ = design().maximised;
+    focusMark_ = FocusMark::Plain;
     surface_.clear();
     ++erasures_;
 }

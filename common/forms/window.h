@@ -49,6 +49,12 @@ class Window : public Captioned {
     bool maximised() const { return maximised_; }
     void setMaximised(bool m);
 
+    // How the focus mark is drawn: Mode while a mode of the window changes what a click or a key
+    // on its controls does, as the board's rename mode does.
+    enum class FocusMark { Plain, Mode };
+    FocusMark focusMark() const { return focusMark_; }
+    void setFocusMark(FocusMark mark);
+
     // Setting the back colour repaints the window and erases the drawing surface.
     void setBackColour(BasicColour c) override;
 
@@ -90,6 +96,7 @@ class Window : public Captioned {
     bool closing_ = false;
     bool loadedBefore_ = false;
     bool maximised_;
+    FocusMark focusMark_ = FocusMark::Plain;
     std::vector<PaintedPicture> surface_;
     std::uint64_t erasures_ = 0;
     std::vector<Control*> controls_;

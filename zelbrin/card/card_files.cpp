@@ -1,7 +1,9 @@
+#include <tuple>
+
 #include "zelbrin/card/card_file_format.h"
 #include "zelbrin/card/form3.h"
-#include "zelbrin/shared/colour_commands.h"
 #include "zelbrin/shared/sheet_files.h"
+#include "zelbrin/shared/sheet_items.h"
 
 namespace zelbrin {
 
@@ -19,23 +21,14 @@ void Form3::PickCardFile() {
 // The loaded colours show but are not stored.
 void Form3::LoadCard(RecordReader& reader) {
     const LoadedCard card = readCard(reader);
-    hiduke.setText(card.date);
-    dantai.setText(card.organisation);
-    taikai.setText(card.competition);
-    kaijo.setText(card.venue);
+    showItems(std::tie(hiduke, dantai, taikai, kaijo),
+              std::tie(card.date, card.organisation, card.competition, card.venue));
     for (int i = 0; i < kCardBouts; ++i) {
         const LoadedRow& row = card.rows[static_cast<std::size_t>(i)];
-        match(i).setText(row.match);
-        winner(i).setText(row.sideA);
-        loser(i).setText(row.sideB);
-        if (row.champA)
-            champ(i).setValue(*row.champA);
-        if (row.champB)
-            champ2(i).setValue(*row.champB);
+        showItems(std::tie(match(i), winner(i), loser(i), champ(i), champ2(i)),
+                  std::tie(row.match, row.sideA, row.sideB, row.champA, row.champB));
     }
-    if (card.back)
-        setBackColour(*card.back);
-    paintLabels(labelsInOrder(), card.text);
+    colours_.show({card.back, card.text});
 }
 
 void Form3::DeleteCardFile() {
