@@ -134,7 +134,8 @@ std::vector<Leftover> takeLeftovers(const Store& store, std::span<const Kind> ki
             continue;  // gone since the folder was read
         std::string text = bytes ? cp932::decode(*bytes) : std::string();
         RecordReader reader(text);
-        if (!bytes || !kind->readable(reader)) {
+        // Every record ends with its line end, so a file cut short anywhere is not whole.
+        if (!bytes || !endsWith(*bytes, "\r\n") || !kind->readable(reader)) {
             setAside(path, kBadSuffix, lock);
             continue;
         }

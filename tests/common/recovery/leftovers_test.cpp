@@ -116,6 +116,8 @@ const Unreadable kUnreadable[] = {
     {"AnItemTooMany", "\"typed\",0,\"more\"\r\n"},
     {"TextForANumber", "\"typed\",\"zero\"\r\n"},
     {"Empty", ""},
+    {"CutInsideTheLastNumber", "\"typed\",12"},
+    {"CutBeforeTheLineFeed", "\"typed\",123\r"},
 };
 
 class UnreadableFile : public RecoveryFolder, public ::testing::WithParamInterface<Unreadable> {};

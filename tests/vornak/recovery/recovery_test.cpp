@@ -2,10 +2,14 @@
 // nothing, and what a normal end does to the store.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iostream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "tests/support/bad_files.h"
+#include "tests/support/leftover_file.h"
 #include "tests/vornak/recovery/vornak_run.h"
 #include "vornak/board/form2.h"
 #include "vornak/recovery/board_state.h"
@@ -286,6 +290,38 @@ TEST_F(VornakRecovery, ASecondProgramInTheSameFolderNeverTakesALiveBoard) {
     EXPECT_TRUE(desktop.boxes.empty());
     EXPECT_EQ(second.form.board(), nullptr);
     EXPECT_EQ(records().size(), 1u);
+}
+
+// A file in the store that is not whole is set aside and never offered; one that is whole comes
+// back. A file cut short is never whole: not even a cut inside its last number.
+TEST_F(VornakRecovery, AMalformedBoardFileIsSetAsideOrComesBackWhole) {
+    const std::string golden = readBytes(VORNAK_RECOVERY_FIXTURES "/board-state.txt");
+    writeBytes("vornak.txt", "\"a\"\r\n");
+    int offered = 0, setAside = 0;
+    for (const BadFile& f : malformedVersions(golden)) {
+        SCOPED_TRACE(f.name);
+        const std::string path = leaveRecord("vornak", "board", 1, f.bytes);
+        ScriptedDesktop person("Vornak");
+        person.queueAnswer(forms::Answer::Ok);
+        {
+            VornakRun program(person);
+            program.start();
+            if (person.boxes.empty()) {
+                ++setAside;
+                EXPECT_EQ(program.form.board(), nullptr);
+                EXPECT_EQ(readBytes(path + ".bad"), f.bytes);
+            } else {
+                ++offered;
+                ASSERT_NE(program.form.board(), nullptr);
+                EXPECT_FALSE(f.cut) << "a file cut short was offered";
+            }
+        }
+        std::filesystem::remove_all(recoveryFolder("vornak"));
+        if (HasFailure())
+            break;
+    }
+    EXPECT_GT(setAside, 100);
+    std::cout << "board: " << offered << " malformed files offered, " << setAside << " set aside\n";
 }
 
 }  // namespace

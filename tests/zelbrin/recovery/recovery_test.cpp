@@ -2,11 +2,17 @@
 // nothing, and what a normal end does to the store.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/recovery/store.h"
+#include "tests/support/bad_files.h"
+#include "tests/support/leftover_file.h"
 #include "tests/support/scripted_desktop.h"
 #include "tests/support/state_home.h"
 #include "tests/zelbrin/type_sheet.h"
@@ -241,6 +247,60 @@ TEST_P(NormalUse, RemovesWhatItKeptAndAsksNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, NormalUse, ::testing::ValuesIn(kNormalEnds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A file in the store that is not whole is set aside and never offered; one that is whole comes
+// back. A file cut short is never whole: not even a cut inside its last number.
+struct SheetKind {
+    const char* name;
+    std::string golden;  // a sheet file, which is what the store keeps of the window
+    const char* question;
+};
+void PrintTo(const SheetKind& kind, std::ostream* out) {
+    *out << kind.name;
+}
+std::string fixture(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+const SheetKind kSheetKinds[] = {
+    {"results", fixture(RESULTS_FIXTURES "/#11月24日ABC.txt"), "試合結果"},
+    {"card", fixture(CARD_FIXTURES "/$2001.11.24ABC.txt"), "対戦カード"},
+};
+
+class MalformedSheet : public ZelbrinRecovery, public ::testing::WithParamInterface<SheetKind> {};
+
+TEST_P(MalformedSheet, IsSetAsideOrComesBackWhole) {
+    const SheetKind& kind = GetParam();
+    ASSERT_FALSE(kind.golden.empty());
+    int offered = 0, setAside = 0;
+    for (const BadFile& f : malformedVersions(kind.golden)) {
+        SCOPED_TRACE(f.name);
+        const std::string path = leaveRecord("zelbrin", kind.name, 1, f.bytes);
+        ScriptedDesktop person("Zelbrin");
+        person.queueAnswer(forms::Answer::Ok);
+        {
+            ZelbrinRun program(person);
+            program.start();
+            if (person.boxes.empty()) {
+                ++setAside;
+                EXPECT_EQ(readBytes(path + ".bad"), f.bytes);
+            } else {
+                ++offered;
+                EXPECT_NE(person.boxes[0].text.find(kind.question), std::string::npos);
+                EXPECT_FALSE(f.cut) << "a file cut short was offered";
+            }
+        }
+        std::filesystem::remove_all(recoveryFolder("zelbrin"));
+        if (HasFailure())
+            break;
+    }
+    EXPECT_GT(setAside, 100);
+    std::cout << kind.name << ": " << offered << " malformed files offered, " << setAside
+              << " set aside\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(, MalformedSheet, ::testing::ValuesIn(kSheetKinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
