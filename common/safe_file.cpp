@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -225,6 +226,10 @@ std::optional<std::string> readWholeFile(const std::string& name) {
 
 bool removeFile(const std::string& name) {
     return ::unlink(name.c_str()) == 0;
+}
+
+void ignoreFileSizeSignal() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 namespace {

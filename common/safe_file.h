@@ -26,6 +26,10 @@ std::optional<std::string> readWholeFile(const std::string& name);
 
 bool removeFile(const std::string& name);
 
+// Each program calls this first: a write past the file size limit (ulimit -f) then fails like
+// any other failed write, instead of ending the program with SIGXFSZ.
+void ignoreFileSizeSignal();
+
 // A name built from user text may be used only when it holds no path separator,
 // no control character and none of \ / : * ? " < > |.
 bool isSafeFileName(std::string_view utf8Name);

@@ -1,10 +1,12 @@
 #include <QApplication>
 
 #include "common/qt/qt_desktop.h"
+#include "common/safe_file.h"
 #include "zelbrin/card/form3.h"
 #include "zelbrin/results/form4.h"
 
 int main(int argc, char** argv) {
+    ignoreFileSizeSignal();
     QApplication app(argc, argv);
     qtforms::QtDesktop desktop("Zelbrin");
     zelbrin::Form4 launcher(desktop);
