@@ -1,6 +1,7 @@
 #include <string>
 
 #include "common/blank_text.h"
+#include "common/forms/file_messages.h"
 #include "common/record_file.h"
 #include "common/safe_file.h"
 #include "vornak/board/bracket_file_format.h"
@@ -30,10 +31,8 @@ void Form2::SaveBracket() {
         return;
     }
     const std::string name = bracketFileName(text);
-    if (!isSafeFileName(name)) {
-        person.messageBox(name + "はファイル名に使えない文字を含んでいます。", forms::Buttons::Ok);
+    if (forms::refuseFileName(person, name))
         return;
-    }
     if (person.messageBox(text + "を記録しますか？", forms::Buttons::OkCancel, "ファイルの記録") !=
         forms::Answer::Ok) {
         return;

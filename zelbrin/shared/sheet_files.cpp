@@ -2,6 +2,7 @@
 
 #include "common/forms/controls.h"
 #include "common/forms/desktop.h"
+#include "common/forms/file_messages.h"
 #include "common/safe_file.h"
 #include "zelbrin/shared/file_panel.h"
 
@@ -21,10 +22,8 @@ bool holdsASheet(const std::string& name) {
 
 void saveSheetFile(forms::Desktop& desktop, FilePanel& panel, const std::string& name,
                    const std::function<Record()>& record) {
-    if (!isSafeFileName(name)) {
-        desktop.messageBox(name + "はファイル名に使えない文字を含んでいます。", forms::Buttons::Ok);
+    if (forms::refuseFileName(desktop, name))
         return;
-    }
     panel.hideDeleteButton();
     // a file that holds a sheet is replaced only when the person agrees
     if (holdsASheet(name) && desktop.messageBox(name + "を上書しますか？", forms::Buttons::OkCancel,
