@@ -244,18 +244,61 @@ bool replaceFile(const std::string& requested, std::string_view bytes) {
     return true;
 }
 
-std::optional<std::string> readWholeFile(const std::string& name) {
-    // O_NONBLOCK keeps a FIFO or a device from blocking the open; only a regular file is read.
-    FileDescriptor file(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (!file.valid())
-        return std::nullopt;
+namespace {
+
+int openForReading(const std::string& name) {
+    // O_NONBLOCK keeps a FIFO or a device from blocking the open.
+    return ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+}
+
+// The size of a regular file of at most `cap` bytes; nothing for anything else.
+std::optional<std::uintmax_t> readableSize(int fd, std::uintmax_t cap) {
     struct stat kind {};
-    if (::fstat(file.get(), &kind) != 0 || !S_ISREG(kind.st_mode) ||
-        static_cast<std::uintmax_t>(kind.st_size) > kMaxReadSize) {
+    if (::fstat(fd, &kind) != 0 || !S_ISREG(kind.st_mode) ||
+        static_cast<std::uintmax_t>(kind.st_size) > cap) {
         return std::nullopt;
     }
+    return static_cast<std::uintmax_t>(kind.st_size);
+}
+
+// Renames without replacing; false with EEXIST when something stands at `to`.
+bool renameWithoutReplacing(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without RENAME_NOREPLACE: a hard link never replaces either.
+    return ::link(from.c_str(), to.c_str()) == 0 && ::unlink(from.c_str()) == 0;
+}
+
+}  // namespace
+
+Readable readableAt(const std::string& name, std::uintmax_t cap) {
+    FileDescriptor file(openForReading(name));
+    if (!file.valid())
+        return errno == ENOENT ? Readable::Missing : Readable::No;
+    return readableSize(file.get(), cap) ? Readable::Yes : Readable::No;
+}
+
+std::optional<std::string> keepAsBackup(const std::string& name) {
+    for (int n = 1; n < 10000; ++n) {
+        const std::string backup = name + ".bak" + (n == 1 ? "" : "." + std::to_string(n));
+        if (renameWithoutReplacing(name, backup))
+            return backup;
+        if (errno != EEXIST)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> readWholeFile(const std::string& name, std::uintmax_t cap) {
+    FileDescriptor file(openForReading(name));
+    const std::optional<std::uintmax_t> size =
+        file.valid() ? readableSize(file.get(), cap) : std::nullopt;
+    if (!size)
+        return std::nullopt;
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(kind.st_size));
+    bytes.reserve(static_cast<std::size_t>(*size));
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
@@ -266,7 +309,7 @@ std::optional<std::string> readWholeFile(const std::string& name) {
         if (n == 0)
             return bytes;
         // A file that grows while it is read, or whose size lies, stops at the same limit.
-        if (bytes.size() + static_cast<std::size_t>(n) > kMaxReadSize)
+        if (bytes.size() + static_cast<std::size_t>(n) > cap)
             return std::nullopt;
         bytes.append(buffer, static_cast<std::size_t>(n));
     }

@@ -25,10 +25,22 @@ std::string temporaryFileName(const std::string& target);
 bool fitsAsFileName(const std::string& name);
 
 // Every file is read through this: the whole file, or nothing when it cannot be opened or
-// read. Only a regular file of at most kMaxReadSize bytes is read; a FIFO, a directory or a
-// device counts as a file that cannot be opened, and the open never blocks.
+// read. Only a regular file of at most `cap` bytes is read (each file kind has its own cap,
+// kMaxReadSize at most); a FIFO, a directory or a device counts as a file that cannot be
+// opened, and the open never blocks.
 inline constexpr std::uintmax_t kMaxReadSize = 64u << 20;
-std::optional<std::string> readWholeFile(const std::string& name);
+std::optional<std::string> readWholeFile(const std::string& name,
+                                         std::uintmax_t cap = kMaxReadSize);
+
+// What readWholeFile would find at the name, without reading it: nothing (a link to nothing
+// counts as nothing), a file it reads, or something that exists but that it cannot read.
+enum class Readable { Missing, Yes, No };
+Readable readableAt(const std::string& name, std::uintmax_t cap);
+
+// Renames the file, or whatever stands at the name, to name + ".bak", or ".bak.2", ".bak.3"
+// and so on when that is taken; what is there already is never replaced. The name it took,
+// or nothing when it could not.
+std::optional<std::string> keepAsBackup(const std::string& name);
 
 bool removeFile(const std::string& name);
 

@@ -37,7 +37,11 @@ void Form2::SaveBracket() {
         forms::Answer::Ok) {
         return;
     }
-    if (!writeRecordFile(name, {bracketRecord(contentsOf(*this))})) {
+    const RecordWrite write =
+        writeRecordFile(name, {bracketRecord(contentsOf(*this))}, kBracketFileCap);
+    if (!write.keptAs.empty())
+        forms::tellKeptFile(person, name, write.keptAs);
+    if (!write) {
         person.messageBox(name + "を書き込めませんでした。", forms::Buttons::Ok);
         return;
     }
@@ -64,7 +68,7 @@ void Form2::PickBracketFile() {
         return;
 
     const std::string name = File1.fileName();
-    auto reader = RecordReader::open(name);
+    auto reader = RecordReader::open(name, kBracketFileCap);
     if (!reader) {
         desktop().messageBox(name + "を読み込めませんでした。", forms::Buttons::Ok);
     } else {

@@ -11,7 +11,7 @@ namespace {
 
 // The existence test: a file whose first item is a text that is not empty.
 bool holdsASheet(const std::string& name) {
-    auto reader = RecordReader::open(name);
+    auto reader = RecordReader::open(name, kSheetFileCap);
     if (!reader)
         return false;
     const std::optional<std::string> first = reader->readText();
@@ -29,7 +29,10 @@ void saveSheetFile(forms::Desktop& desktop, FilePanel& panel, const std::string&
     if (holdsASheet(name) && desktop.messageBox(name + "を上書しますか？", forms::Buttons::OkCancel,
                                                 "ファイルの記録") != forms::Answer::Ok)
         return;
-    if (!writeRecordFile(name, {record()})) {
+    const RecordWrite write = writeRecordFile(name, {record()}, kSheetFileCap);
+    if (!write.keptAs.empty())
+        forms::tellKeptFile(desktop, name, write.keptAs);
+    if (!write) {
         desktop.messageBox(name + "を書き込めませんでした。", forms::Buttons::Ok);
     } else {
         // the beep says that it was saved
@@ -44,7 +47,7 @@ void loadSheetFile(forms::Desktop& desktop, FilePanel& panel,
     // only a list opened for loading loads
     if (panel.loading()) {
         const std::string name = panel.list().fileName();
-        if (auto reader = RecordReader::open(name))
+        if (auto reader = RecordReader::open(name, kSheetFileCap))
             apply(*reader);
         else
             desktop.messageBox(name + "を読み込めませんでした。", forms::Buttons::Ok);

@@ -9,6 +9,8 @@
 #include "zelbrin/card/form3.h"
 #include "zelbrin/results/form4.h"
 #include "zelbrin/shared/champion.h"
+#include "zelbrin/shared/colour_options.h"
+#include "zelbrin/shared/sheet_files.h"
 #include "zelbrin/shared/sheet_rows.h"
 
 using namespace bad_input;
@@ -192,42 +194,119 @@ Shown unreadColours() {
     return {colours(kBlack, kBlack), {}};
 }
 
+using Save = std::function<void(ScriptedDesktop&, const Put&, int saves)>;
+
+// 記録 of the results windows, named after the results file, over what is in place.
+void saveResults(ScriptedDesktop& desktop, const Put& put, int saves) {
+    put();
+    zelbrin::Form4 launcher(desktop);
+    launcher.show();
+    launcher.Command2.click();
+    Form1& f = launcher.results1;
+    f.hiduke.setText("11月24日");
+    f.dantai.setText("ABC");
+    for (int i = 0; i < saves; ++i)
+        f.mnusave.click();
+}
+
+void saveCard(ScriptedDesktop& desktop, const Put& put, int saves) {
+    put();
+    forms::Window launcher(desktop, forms::placedRow(forms::Kind::Window, "Form4"));
+    Form3 card(desktop, launcher);
+    card.show();
+    card.hiduke.setText("2001.11.24");
+    card.dantai.setText("ABC");
+    for (int i = 0; i < saves; ++i)
+        card.mnusave.click();
+}
+
+// "青" on the results windows, after ropt.txt was read as they open, or by `stored` after
+// "ピンク".
+Save blueOnResults(forms::MenuItem Form1::*stored = nullptr) {
+    return [stored](ScriptedDesktop& desktop, const Put& put, int saves) {
+        zelbrin::Form4 launcher(desktop);
+        launcher.show();
+        if (!stored)
+            put();
+        launcher.Command2.click();
+        Form1& f = launcher.results1;
+        if (stored) {
+            f.mnupink.click();
+            put();
+            (f.*stored).click();
+        }
+        for (int i = 0; i < saves; ++i)
+            f.mnublue.click();
+    };
+}
+
+Save blueOnCard(bool stored) {
+    return [stored](ScriptedDesktop& desktop, const Put& put, int saves) {
+        forms::Window launcher(desktop, forms::placedRow(forms::Kind::Window, "Form4"));
+        Form3 card(desktop, launcher);
+        if (!stored)
+            put();
+        card.show();
+        if (stored) {
+            card.mnupink.click();
+            put();
+            card.mnudefcolor.click();
+        }
+        for (int i = 0; i < saves; ++i)
+            card.mnublue.click();
+    };
+}
+
 FileKind colourOptionsKind(const char* name,
-                           std::function<Shown(ScriptedDesktop&, const Put&)> load) {
-    return {name,
-            "ropt.txt",
-            kColourOptions,
-            colours(0x00808000, kWhite),
-            std::move(load),
-            unreadColours,
-            colours(kBlack, kBlack)};
+                           std::function<Shown(ScriptedDesktop&, const Put&)> load, Save save) {
+    FileKind kind{name,
+                  "ropt.txt",
+                  zelbrin::kColourOptionsCap,
+                  kColourOptions,
+                  colours(0x00808000, kWhite),
+                  std::move(load),
+                  unreadColours,
+                  colours(kBlack, kBlack)};
+    kind.save = std::move(save);
+    kind.silent = true;
+    return kind;
 }
 
 const FileKind kKinds[] = {
-    {"ResultsFile", kGoldenResultsFile, fixtureFile(RESULTS_FIXTURES, kGoldenResultsFile),
+    {"ResultsFile", kGoldenResultsFile, zelbrin::kSheetFileCap,
+     fixtureFile(RESULTS_FIXTURES, kGoldenResultsFile),
      resultsItems(goldenResults(), 0x00808000, kWhite),
      [](ScriptedDesktop& d, const Put& put) { return pickResultsFile(d, put); },
      [] { return untouchedBy(kGoldenResultsFile, pickResultsFile); },
-     resultsItems({}, kBlack, kBlack)},
-    {"CardFile", kGoldenCardFile, cardFixture(kGoldenCardFile),
+     resultsItems({}, kBlack, kBlack), 0, saveResults},
+    {"CardFile", kGoldenCardFile, zelbrin::kSheetFileCap, cardFixture(kGoldenCardFile),
      cardItems(goldenCard(), 0x00CCCCFF, kBlack),
      [](ScriptedDesktop& d, const Put& put) { return pickCardFile(d, put); },
-     [] { return untouchedBy(kGoldenCardFile, pickCardFile); }, cardItems({}, kBlack, kBlack)},
-    colourOptionsKind("ColourOptionsAtResultsOpening",
-                      [](ScriptedDesktop& d, const Put& put) { return resultsColours(d, put); }),
-    colourOptionsKind("ColourOptionsByResultsBackgroundStored",
-                      [](ScriptedDesktop& d, const Put& put) {
-                          return resultsColours(d, put, &Form1::mnudefcolor);
-                      }),
-    colourOptionsKind("ColourOptionsByResultsTextStored",
-                      [](ScriptedDesktop& d, const Put& put) {
-                          return resultsColours(d, put, &Form1::mnudeffcolor);
-                      }),
+     [] { return untouchedBy(kGoldenCardFile, pickCardFile); }, cardItems({}, kBlack, kBlack), 0,
+     saveCard},
+    colourOptionsKind(
+        "ColourOptionsAtResultsOpening",
+        [](ScriptedDesktop& d, const Put& put) { return resultsColours(d, put); }, blueOnResults()),
+    colourOptionsKind(
+        "ColourOptionsByResultsBackgroundStored",
+        [](ScriptedDesktop& d, const Put& put) {
+            return resultsColours(d, put, &Form1::mnudefcolor);
+        },
+        blueOnResults(&Form1::mnudefcolor)),
+    colourOptionsKind(
+        "ColourOptionsByResultsTextStored",
+        [](ScriptedDesktop& d, const Put& put) {
+            return resultsColours(d, put, &Form1::mnudeffcolor);
+        },
+        blueOnResults(&Form1::mnudeffcolor)),
     colourOptionsKind(
         "ColourOptionsAtCardOpening",
-        [](ScriptedDesktop& d, const Put& put) { return cardColours(d, put, false); }),
-    colourOptionsKind("ColourOptionsByCardStored",
-                      [](ScriptedDesktop& d, const Put& put) { return cardColours(d, put, true); }),
+        [](ScriptedDesktop& d, const Put& put) { return cardColours(d, put, false); },
+        blueOnCard(false)),
+    colourOptionsKind(
+        "ColourOptionsByCardStored",
+        [](ScriptedDesktop& d, const Put& put) { return cardColours(d, put, true); },
+        blueOnCard(true)),
 };
 
 INSTANTIATE_TEST_SUITE_P(, BadInput, ::testing::ValuesIn(kKinds),
