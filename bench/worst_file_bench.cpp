@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "bench/offscreen_main.h"
 #include "bench/scratch_dir.h"
 #include "common/qt/qt_desktop.h"
 #include "vornak/entry/entrant_files.h"
@@ -105,11 +106,5 @@ BENCHMARK_CAPTURE(EntryWindowOpensOn, empty_names_64MB, emptyNames64MB)
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOnOffscreenScreen(argc, argv, 1280, 1024);
 }

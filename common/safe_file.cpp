@@ -282,7 +282,11 @@ Readable readableAt(const std::string& name, std::uintmax_t cap) {
 
 std::optional<std::string> keepAsBackup(const std::string& name) {
     for (int n = 1; n < 10000; ++n) {
-        const std::string backup = name + ".bak" + (n == 1 ? "" : "." + std::to_string(n));
+        std::string backup = name + ".bak";
+        if (n > 1) {
+            backup += '.';
+            backup += std::to_string(n);
+        }
         if (renameWithoutReplacing(name, backup))
             return backup;
         if (errno != EEXIST)

@@ -144,9 +144,10 @@ Texts colours(BasicColour back, BasicColour text) {
     return {number(back), number(text)};
 }
 
-// ropt.txt read as the results windows open, or by one of Form1's "設定色" after "ピンク".
-Shown resultsColours(ScriptedDesktop& desktop, const Put& put,
-                     forms::MenuItem Form1::*stored = nullptr) {
+// The results windows opened on blue and red, ropt.txt put in place and read as they open, or
+// by one of Form1's "設定色" after "ピンク"; then `then`.
+void readOnResults(ScriptedDesktop& desktop, const Put& put, forms::MenuItem Form1::*stored,
+                   const std::function<void(Form1&)>& then) {
     std::ofstream("ropt.txt") << kStoredBefore;
     zelbrin::Form4 launcher(desktop);
     launcher.show();
@@ -159,20 +160,12 @@ Shown resultsColours(ScriptedDesktop& desktop, const Put& put,
         put();
         (f.*stored).click();
     }
-    // The champion marks are dark grey, or after the text colour's "設定色" the stored back.
-    const BasicColour mark = f.champ(0).backColour();
-    for (int i = 0; i < zelbrin::kResultsBouts; ++i) {
-        const zelbrin::BoutControls c = zelbrin::boutControls(f, i);
-        EXPECT_EQ(c.champ.backColour(), mark);
-        EXPECT_EQ(c.champ2.backColour(), mark);
-    }
-    EXPECT_TRUE(mark == zelbrin::rows::kPanelGrey || mark == f.backColour());
-    resultsOnScreen(f);
-    return {colours(f.backColour(), f.textColour()), boxTexts(desktop)};
+    then(f);
 }
 
-// ropt.txt read as the card window opens, or by its "設定色" after "ピンク".
-Shown cardColours(ScriptedDesktop& desktop, const Put& put, bool stored) {
+// The card window likewise, with its "設定色".
+void readOnCard(ScriptedDesktop& desktop, const Put& put, bool stored,
+                const std::function<void(Form3&)>& then) {
     std::ofstream("ropt.txt") << kStoredBefore;
     forms::Window launcher(desktop, forms::placedRow(forms::Kind::Window, "Form4"));
     Form3 card(desktop, launcher);
@@ -184,9 +177,37 @@ Shown cardColours(ScriptedDesktop& desktop, const Put& put, bool stored) {
         put();
         card.mnudefcolor.click();
     }
-    EXPECT_EQ(card.champ(0).backColour(), zelbrin::rows::kPanelGrey);
-    cardOnScreen(card);
-    return {colours(card.backColour(), card.textColour()), boxTexts(desktop)};
+    then(card);
+}
+
+// What the results windows show of ropt.txt.
+Shown resultsColours(ScriptedDesktop& desktop, const Put& put,
+                     forms::MenuItem Form1::*stored = nullptr) {
+    Shown shown;
+    readOnResults(desktop, put, stored, [&](Form1& f) {
+        // The champion marks are dark grey, or after the text colour's "設定色" the stored back.
+        const BasicColour mark = f.champ(0).backColour();
+        for (int i = 0; i < zelbrin::kResultsBouts; ++i) {
+            const zelbrin::BoutControls c = zelbrin::boutControls(f, i);
+            EXPECT_EQ(c.champ.backColour(), mark);
+            EXPECT_EQ(c.champ2.backColour(), mark);
+        }
+        EXPECT_TRUE(mark == zelbrin::rows::kPanelGrey || mark == f.backColour());
+        resultsOnScreen(f);
+        shown = {colours(f.backColour(), f.textColour()), boxTexts(desktop)};
+    });
+    return shown;
+}
+
+// What the card window shows of ropt.txt.
+Shown cardColours(ScriptedDesktop& desktop, const Put& put, bool stored) {
+    Shown shown;
+    readOnCard(desktop, put, stored, [&](Form3& card) {
+        EXPECT_EQ(card.champ(0).backColour(), zelbrin::rows::kPanelGrey);
+        cardOnScreen(card);
+        shown = {colours(card.backColour(), card.textColour()), boxTexts(desktop)};
+    });
+    return shown;
 }
 
 // A colour that cannot be read is black.
@@ -220,40 +241,22 @@ void saveCard(ScriptedDesktop& desktop, const Put& put, int saves) {
         card.mnusave.click();
 }
 
-// "青" on the results windows, after ropt.txt was read as they open, or by `stored` after
-// "ピンク".
+// "青", after ropt.txt was read as the windows read it.
 Save blueOnResults(forms::MenuItem Form1::*stored = nullptr) {
     return [stored](ScriptedDesktop& desktop, const Put& put, int saves) {
-        zelbrin::Form4 launcher(desktop);
-        launcher.show();
-        if (!stored)
-            put();
-        launcher.Command2.click();
-        Form1& f = launcher.results1;
-        if (stored) {
-            f.mnupink.click();
-            put();
-            (f.*stored).click();
-        }
-        for (int i = 0; i < saves; ++i)
-            f.mnublue.click();
+        readOnResults(desktop, put, stored, [saves](Form1& f) {
+            for (int i = 0; i < saves; ++i)
+                f.mnublue.click();
+        });
     };
 }
 
 Save blueOnCard(bool stored) {
     return [stored](ScriptedDesktop& desktop, const Put& put, int saves) {
-        forms::Window launcher(desktop, forms::placedRow(forms::Kind::Window, "Form4"));
-        Form3 card(desktop, launcher);
-        if (!stored)
-            put();
-        card.show();
-        if (stored) {
-            card.mnupink.click();
-            put();
-            card.mnudefcolor.click();
-        }
-        for (int i = 0; i < saves; ++i)
-            card.mnublue.click();
+        readOnCard(desktop, put, stored, [saves](Form3& card) {
+            for (int i = 0; i < saves; ++i)
+                card.mnublue.click();
+        });
     };
 }
 
