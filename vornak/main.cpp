@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 
 #include "common/qt/qt_desktop.h"
 #include "common/safe_file.h"
@@ -7,6 +8,10 @@
 int main(int argc, char** argv) {
     ignoreFileSizeSignal();
     QApplication app(argc, argv);
+    QIcon icon;
+    for (const char* size : {"48", "256"})
+        icon.addFile(QString(":/vornak/vornak-%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
     qtforms::QtDesktop desktop("Vornak");
     vornak::Form1 form(desktop);
     form.show();

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "common/qt/accessible_label.h"
 #include "common/qt/client_area.h"
 #include "common/qt/convert.h"
 #include "common/qt/cp932_input.h"
@@ -30,6 +31,7 @@ QtDesktop::QtDesktop(std::string programName)
     : forms::Desktop(std::move(programName)),
       twips_(Twips::forScreen(QGuiApplication::primaryScreen())) {
     installFontSubstitutions();
+    installAccessibleInterfaces();
     if (toolkitTexts_.load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&toolkitTexts_);
 }

@@ -68,6 +68,10 @@ class Form2 : public forms::Window {
     void ChangeTitle();
     void TitleChange();
 
+    // What a screen reader hears of each slot: its place and entrant, and how far the entrant
+    // has come. Every handler that changes a slot's caption or a mark ends with it.
+    void DescribeSlots();
+
     // Bracket files
     void SaveBracket();
     void ShowLoadList();
