@@ -65,8 +65,8 @@ std::string formatRecord(const Record& record) {
     return line;
 }
 
-RecordWrite writeRecordFile(const std::string& name, const std::vector<Record>& records,
-                            std::uintmax_t cap) {
+RecordWrite replaceRecordFile(const std::string& name, const std::vector<Record>& records,
+                              std::uintmax_t cap) {
     RecordWrite write;
     if (!fitsAsFileName(name))
         return write;
@@ -83,6 +83,11 @@ RecordWrite writeRecordFile(const std::string& name, const std::vector<Record>& 
         text += formatRecord(record);
     write.written = replaceFile(name, cp932::encode(text));
     return write;
+}
+
+bool writeRecordFile(const std::string& name, const std::vector<Record>& records,
+                     std::uintmax_t cap) {
+    return replaceRecordFile(name, records, cap).written;
 }
 
 void countAsUnreadable(const std::string& name) {

@@ -29,8 +29,12 @@ struct RecordWrite {
 // Writes the records as the whole file (code page 932, safe replace). An old file that could
 // not be read, when it was last read or now under `cap`, is never replaced: it is kept first
 // (keepAsBackup), and a write cannot go on without that.
-RecordWrite writeRecordFile(const std::string& name, const std::vector<Record>& records,
-                            std::uintmax_t cap = kMaxReadSize);
+RecordWrite replaceRecordFile(const std::string& name, const std::vector<Record>& records,
+                              std::uintmax_t cap);
+
+// The same for a writer that tells nothing of a kept file: true when written.
+bool writeRecordFile(const std::string& name, const std::vector<Record>& records,
+                     std::uintmax_t cap = kMaxReadSize);
 
 // A file that was read but that its reader cannot take whole (too many items, say) counts as a
 // file that could not be read, until it is written.

@@ -38,7 +38,7 @@ void Form2::SaveBracket() {
         return;
     }
     const RecordWrite write =
-        writeRecordFile(name, {bracketRecord(contentsOf(*this))}, kBracketFileCap);
+        replaceRecordFile(name, {bracketRecord(contentsOf(*this))}, kBracketFileCap);
     if (!write.keptAs.empty())
         forms::tellKeptFile(person, name, write.keptAs);
     if (!write) {

@@ -31,7 +31,7 @@ bool writeTextRecords(forms::Desktop& desktop, const std::string& fileName,
     records.reserve(texts.size());
     for (const std::string& text : texts)
         records.push_back(Record{text});
-    const RecordWrite write = writeRecordFile(fileName, records, cap);
+    const RecordWrite write = replaceRecordFile(fileName, records, cap);
     if (!write.keptAs.empty())
         forms::tellKeptFile(desktop, fileName, write.keptAs);
     if (write)

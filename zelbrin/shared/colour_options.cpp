@@ -40,8 +40,7 @@ ColourOptions readColourOptions() {
 bool writeColourOptions(BasicColour back, BasicColour text) {
     return writeRecordFile(kColourOptionsFile,
                            {{static_cast<std::int32_t>(back), static_cast<std::int32_t>(text)}},
-                           kColourOptionsCap)
-        .written;
+                           kColourOptionsCap);
 }
 
 }  // namespace zelbrin

@@ -29,7 +29,7 @@ void saveSheetFile(forms::Desktop& desktop, FilePanel& panel, const std::string&
     if (holdsASheet(name) && desktop.messageBox(name + "を上書しますか？", forms::Buttons::OkCancel,
                                                 "ファイルの記録") != forms::Answer::Ok)
         return;
-    const RecordWrite write = writeRecordFile(name, {record()}, kSheetFileCap);
+    const RecordWrite write = replaceRecordFile(name, {record()}, kSheetFileCap);
     if (!write.keptAs.empty())
         forms::tellKeptFile(desktop, name, write.keptAs);
     if (!write) {
