@@ -1,11 +1,13 @@
 // The entry window on real widgets, opened once on each of the worst entrant files: the
-// largest the program still reads under its caps, and ones over them. "peak_MB" is the peak
-// resident memory of the process from just before the window opened; it is the figure of a
+// largest the program still reads under its caps, and ones over them; and the results
+// windows and the board loading the worst results and bracket files under their caps. "peak_MB" is
+// the peak resident memory of the process from just before the window opened; it is the figure of a
 // program that opens on that file only when the case runs alone (--benchmark_filter), since
 // the memory of an earlier case stays with the process.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QWidget>
 #include <fstream>
 #include <string>
@@ -14,8 +16,14 @@
 #include "bench/offscreen_main.h"
 #include "bench/scratch_dir.h"
 #include "common/qt/qt_desktop.h"
+#include "vornak/board/bracket_file_format.h"
+#include "vornak/board/form2.h"
 #include "vornak/entry/entrant_files.h"
 #include "vornak/entry/form1.h"
+#include "zelbrin/results/form4.h"
+#include "zelbrin/results/results_file_format.h"
+#include "zelbrin/results/results_sheet.h"
+#include "zelbrin/shared/sheet_files.h"
 
 namespace {
 
@@ -100,6 +108,109 @@ BENCHMARK_CAPTURE(EntryWindowOpensOn, commas_filling_the_cap, commasFillingTheCa
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(EntryWindowOpensOn, empty_names_64MB, emptyNames64MB)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// A results file that fills its cap: one letter repeated, which has no place to break a line.
+// `items` of its texts share the room, the others are empty.
+std::string resultsFillingTheCap(int items) {
+    zelbrin::ResultsSheet sheet{};
+    std::vector<std::string*> texts{&sheet.date, &sheet.organisation, &sheet.competition,
+                                    &sheet.venue, &sheet.audience};
+    for (zelbrin::BoutRow& row : sheet.rows)
+        for (std::string* text : {&row.match, &row.winner, &row.result, &row.loser, &row.comment})
+            texts.push_back(text);
+    // The winner of bout 1 (multi-line) first, then the rest in file order.
+    std::swap(texts[0], texts[6]);
+    const std::size_t room = kCap - 1024;
+    for (int i = 0; i < items; ++i)
+        texts[static_cast<std::size_t>(i)]->assign(room / static_cast<std::size_t>(items), 'x');
+    return formatRecord(zelbrin::resultsRecord(sheet, 0x00808000, 0x00FFFFFF));
+}
+
+// From the pick in the file list until the windows are painted.
+void ResultsWindowLoads(benchmark::State& state) {
+    InScratchDir scratch;
+    {
+        const std::string record = resultsFillingTheCap(static_cast<int>(state.range(0)));
+        std::ofstream("#a.txt", std::ios::binary) << record;
+        state.counters["file_MB"] = static_cast<double>(record.size()) / 1e6;
+        if (record.size() > zelbrin::kSheetFileCap)
+            state.SkipWithError("the file is over the cap");
+    }
+    qtforms::QtDesktop desktop("Zelbrin");
+    zelbrin::Form4 launcher(desktop);
+    launcher.show();
+    launcher.ShowResults();
+    zelbrin::Form1& form = launcher.results1;
+    QWidget* top = desktop.windowWidget(form);
+    if (!QTest::qWaitForWindowExposed(top))
+        state.SkipWithError("the window was not shown");
+    QCoreApplication::processEvents();
+    resetPeakResident();
+    for (auto _ : state) {
+        form.mnuload.click();
+        form.File1.clickName(0);
+        top->repaint();
+        QCoreApplication::processEvents();
+    }
+    state.counters["peak_MB"] = residentMB("VmHWM");
+}
+// A bracket file whose `items` captions and title share the cap.
+std::string bracketFillingTheCap(int items) {
+    vornak::BracketContents contents;
+    contents.title = "";
+    const std::size_t room = vornak::kBracketFileCap - 1024;
+    for (int i = 0; i < items; ++i) {
+        std::string& text = i < vornak::bracket::kChampionSlot + 1
+                                ? contents.captions[static_cast<std::size_t>(i)]
+                                : *contents.title;
+        text.assign(room / static_cast<std::size_t>(items), 'x');
+    }
+    return formatRecord(vornak::bracketRecord(contents));
+}
+
+// From the pick in the board's file list until the board is painted.
+void BoardLoads(benchmark::State& state) {
+    InScratchDir scratch;
+    {
+        const std::string record = bracketFillingTheCap(static_cast<int>(state.range(0)));
+        std::ofstream("%a.txt", std::ios::binary) << record;
+        state.counters["file_MB"] = static_cast<double>(record.size()) / 1e6;
+        if (record.size() > vornak::kBracketFileCap)
+            state.SkipWithError("the file is over the cap");
+    }
+    qtforms::QtDesktop desktop("Vornak");
+    forms::ListBox drawn{nullptr, forms::placedRow(forms::Kind::ListBox, "List3")};
+    forms::TextBox competition{nullptr, forms::placedRow(forms::Kind::TextBox, "Text2")};
+    vornak::Form2 board(desktop, drawn, competition);
+    board.show();
+    QWidget* top = desktop.windowWidget(board);
+    if (!QTest::qWaitForWindowExposed(top))
+        state.SkipWithError("the window was not shown");
+    QCoreApplication::processEvents();
+    resetPeakResident();
+    for (auto _ : state) {
+        board.mnuload.click();
+        board.File1.clickName(0);
+        top->repaint();
+        QCoreApplication::processEvents();
+    }
+    state.counters["peak_MB"] = residentMB("VmHWM");
+}
+// One caption filling the cap, and every caption and the title sharing it.
+BENCHMARK(BoardLoads)
+    ->ArgName("items")
+    ->Arg(1)
+    ->Arg(34)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// One winner filling the cap, and every text item sharing it.
+BENCHMARK(ResultsWindowLoads)
+    ->ArgName("items")
+    ->Arg(1)
+    ->Arg(65)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
