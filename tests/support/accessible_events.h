@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QAccessible>
-#include <QAccessibleEvent>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <QAccessible>
+#include <QAccessibleEvent>
 #include <algorithm>
 #include <utility>
 #include <vector>

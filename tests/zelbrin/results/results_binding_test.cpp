@@ -166,3 +166,27 @@ TEST_F(ResultsOnScreen, LongItemsLoadAtOnceAndAreSavedAndPublishedWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// Form2 opens hidden with Form1 and is fitted again when it first shows.
+TEST_F(ResultsOnScreen, TextStoredColourPaintsTheSecondWindowsMarksOnScreen) {
+    press(launcher->Command2);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(desktop->windowWidget(first())));
+    writeBytes("ropt.txt", "13631488,16777215\r\n");
+    trigger(first().mnudeffcolor);
+    trigger(first().mnunext);
+    QWidget* two = desktop->windowWidget(second());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(two));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return two->isMaximized(); }, 2000));
+    for (auto* marks : {&second().champ, &second().champ2})
+        for (forms::CheckBox* mark : marks->all()) {
+            QWidget* box = desktop->widgetFor(*mark);
+            ASSERT_NE(box, nullptr);
+            const QImage picture = box->grab().toImage();
+            EXPECT_EQ(picture.pixelColor(picture.width() - 2, 1).name().toStdString(), "#0000d0")
+                << mark->name() << "(" << mark->index() << ")";
+        }
+}
+
+}  // namespace
