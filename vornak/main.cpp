@@ -2,9 +2,11 @@
 #include <QIcon>
 
 #include "common/qt/qt_desktop.h"
+#include "common/safe_file.h"
 #include "vornak/entry/form1.h"
 
 int main(int argc, char** argv) {
+    ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QIcon icon;
     for (const char* size : {"48", "256"})

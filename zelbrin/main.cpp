@@ -2,10 +2,12 @@
 #include <QIcon>
 
 #include "common/qt/qt_desktop.h"
+#include "common/safe_file.h"
 #include "zelbrin/card/form3.h"
 #include "zelbrin/results/form4.h"
 
 int main(int argc, char** argv) {
+    ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QIcon icon;
     for (const char* size : {"48", "256"})
