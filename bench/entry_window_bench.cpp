@@ -73,7 +73,8 @@ void ReadEntrantFile(benchmark::State& state) {
     InScratchDir scratch;
     writeEntrants(state.range(0) > 0 ? entrants(state.range(0)) : oneHugeName());
     for (auto _ : state)
-        benchmark::DoNotOptimize(vornak::readTextItems(vornak::kEntrantFile));
+        benchmark::DoNotOptimize(vornak::readTextItems(
+            vornak::kEntrantFile, vornak::kEntrantFileCap, vornak::kMostEntrantItems));
 }
 BENCHMARK(ReadEntrantFile)->Arg(100000)->Arg(0)->Unit(benchmark::kMillisecond);
 

@@ -2,14 +2,20 @@
 
 #include <algorithm>
 #include <charconv>
+#include <set>
 #include <type_traits>
 
 #include "common/codepage.h"
-#include "common/safe_file.h"
 
 namespace {
 
 constexpr std::string_view kBlank = " \r\n";
+
+// The files whose last read found something that could not be read, by name.
+std::set<std::string>& unreadFiles() {
+    static std::set<std::string> names;
+    return names;
+}
 
 bool isLineEnd(char c) {
     return c == '\r' || c == '\n';
@@ -59,19 +65,47 @@ std::string formatRecord(const Record& record) {
     return line;
 }
 
-bool writeRecordFile(const std::string& name, const std::vector<Record>& records) {
+RecordWrite replaceRecordFile(const std::string& name, const std::vector<Record>& records,
+                              std::uintmax_t cap) {
+    RecordWrite write;
+    if (!fitsAsFileName(name))
+        return write;
+    const Readable old = readableAt(name, cap);
+    if (old == Readable::No || (old == Readable::Yes && unreadFiles().count(name))) {
+        std::optional<std::string> backup = keepAsBackup(name);
+        if (!backup)
+            return write;
+        write.keptAs = std::move(*backup);
+    }
+    unreadFiles().erase(name);
     std::string text;
     for (const auto& record : records)
         text += formatRecord(record);
-    return replaceFile(name, cp932::encode(text));
+    write.written = replaceFile(name, cp932::encode(text));
+    return write;
+}
+
+bool writeRecordFile(const std::string& name, const std::vector<Record>& records,
+                     std::uintmax_t cap) {
+    return replaceRecordFile(name, records, cap).written;
+}
+
+void countAsUnreadable(const std::string& name) {
+    unreadFiles().insert(name);
 }
 
 RecordReader::RecordReader(std::string utf8Text) : text_(std::move(utf8Text)) {}
 
-std::optional<RecordReader> RecordReader::open(const std::string& name) {
-    auto bytes = readWholeFile(name);
-    if (!bytes)
+std::optional<RecordReader> RecordReader::open(const std::string& name, std::uintmax_t cap) {
+    auto bytes = readWholeFile(name, cap);
+    if (!bytes) {
+        if (readableAt(name, cap) == Readable::Missing)
+            unreadFiles().erase(name);
+        else
+            countAsUnreadable(name);
         return std::nullopt;
+    }
+    unreadFiles().erase(name);
     return RecordReader(cp932::decode(*bytes));
 }
 

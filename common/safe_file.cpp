@@ -1,5 +1,6 @@
 #include "common/safe_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -7,9 +8,12 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -49,15 +53,6 @@ std::string directoryOf(const std::string& name) {
     return name.substr(0, slash);
 }
 
-std::uint64_t fnv1a(std::string_view text) {
-    std::uint64_t hash = 14695981039346656037u;
-    for (char c : text) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211u;
-    }
-    return hash;
-}
-
 bool isSameFile(int fd, const std::string& name) {
     struct stat open {
     }, named{};
@@ -65,27 +60,60 @@ bool isSameFile(int fd, const std::string& name) {
            open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
-// The lock of a temporary file marks it as being written. A file whose lock nobody holds
-// was left by a save that died; it is removed, and the caller tries again.
-enum class Stale { Removed, Live, Failed };
+// The lock of a temporary file marks it as being written. A regular file whose lock nobody
+// holds was left by a save that died; it is removed, and the caller tries again. Anything
+// else at the name is left as it is.
+enum class Stale { Removed, Held, Failed };
 Stale removeIfStale(const std::string& temp) {
-    int fd = ::open(temp.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = ::open(temp.c_str(), O_RDONLY | kFlags);
     if (fd < 0 && errno == EACCES)
-        fd = ::open(temp.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        fd = ::open(temp.c_str(), O_WRONLY | kFlags);
     if (fd < 0)
-        return errno == ENOENT ? Stale::Removed : Stale::Failed;
+        return errno == ENOENT ? Stale::Removed : Stale::Held;
     FileDescriptor file(fd);
+    struct stat kind {};
+    if (::fstat(fd, &kind) != 0 || !S_ISREG(kind.st_mode))
+        return Stale::Held;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
-        return errno == EWOULDBLOCK ? Stale::Live : Stale::Failed;
+        return Stale::Held;
     // Holding the lock, the name cannot change hands; it may already be gone or be new.
     if (isSameFile(fd, temp) && ::unlink(temp.c_str()) != 0)
         return Stale::Failed;
     return Stale::Removed;
 }
 
-// Creates the target's temporary file and locks it; -1 when it cannot, or while another
-// program is writing it.
-int createLockedTemporary(const std::string& temp, mode_t mode) {
+// ".<base>.tmp", or ".<base>.<digits>.tmp" as a save uses when the first is held.
+bool isTemporaryOf(std::string_view entry, std::string_view base) {
+    if (entry.size() < base.size() + 5 || entry[0] != '.' || entry.substr(1, base.size()) != base)
+        return false;
+    std::string_view rest = entry.substr(1 + base.size());
+    if (rest == ".tmp")
+        return true;
+    if (rest.size() < 6 || rest[0] != '.' || !rest.ends_with(".tmp"))
+        return false;
+    rest = rest.substr(1, rest.size() - 5);
+    return rest.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// `prefix` is the target's directory with its slash, or nothing for the working directory.
+void removeStaleTemporaries(const std::string& prefix, const std::string& base) {
+    DIR* dir = ::opendir(prefix.empty() ? "." : prefix.c_str());
+    if (!dir)
+        return;
+    std::vector<std::string> found;
+    while (const dirent* entry = ::readdir(dir))
+        if (isTemporaryOf(entry->d_name, base))
+            found.emplace_back(entry->d_name);
+    ::closedir(dir);
+    for (const std::string& name : found)
+        (void)removeIfStale(prefix + name);
+}
+
+// Creates the temporary file and locks it; -1 when it cannot. `held` tells that something
+// else holds the name: another program's live save, or anything that is not a regular file.
+int createLockedTemporary(const std::string& temp, mode_t mode, bool& held) {
+    held = false;
     for (int attempt = 0; attempt < 8; ++attempt) {
         const int fd =
             ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
@@ -97,11 +125,27 @@ int createLockedTemporary(const std::string& temp, mode_t mode) {
         }
         if (errno != EEXIST)
             return -1;
-        if (removeIfStale(temp) != Stale::Removed)
+        const Stale stale = removeIfStale(temp);
+        if (stale != Stale::Removed) {
+            held = stale == Stale::Held;
             return -1;
+        }
     }
     return -1;
 }
+
+std::string prefixOf(const std::string& name) {
+    const auto slash = name.rfind('/');
+    return slash == std::string::npos ? "" : name.substr(0, slash + 1);
+}
+
+// Directory names have this limit, in bytes.
+std::size_t longestNameIn(const std::string& prefix) {
+    const long most = ::pathconf(prefix.empty() ? "." : prefix.c_str(), _PC_NAME_MAX);
+    return most > 0 ? static_cast<std::size_t>(most) : NAME_MAX;
+}
+
+constexpr std::size_t kPidDigits = std::numeric_limits<pid_t>::digits10 + 1;
 
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -133,19 +177,14 @@ bool writeTemporary(const std::string& temp, int fd, FileDescriptor& lock, bool 
 }  // namespace
 
 std::string temporaryFileName(const std::string& target) {
-    const auto slash = target.rfind('/');
-    const std::string directory = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-    const std::string base = target.substr(directory.size());
-    std::string hidden = "." + base + ".tmp";
-    if (hidden.size() <= NAME_MAX)
-        return directory + hidden;
-    // Too long: a shortened name, told apart from others by a hash of the whole name.
-    char hash[17];
-    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(fnv1a(base)));
-    std::size_t keep = NAME_MAX - std::strlen(".~.tmp") - 16;
-    while (keep > 0 && (static_cast<unsigned char>(base[keep]) & 0xC0) == 0x80)
-        --keep;
-    return directory + "." + base.substr(0, keep) + "~" + hash + ".tmp";
+    const std::string prefix = prefixOf(target);
+    return prefix + "." + target.substr(prefix.size()) + ".tmp";
+}
+
+bool fitsAsFileName(const std::string& name) {
+    const std::string prefix = prefixOf(name);
+    const std::size_t base = name.size() - prefix.size();
+    return base + std::strlen("..") + kPidDigits + std::strlen(".tmp") <= longestNameIn(prefix);
 }
 
 bool replaceFile(const std::string& requested, std::string_view bytes) {
@@ -175,9 +214,19 @@ bool replaceFile(const std::string& requested, std::string_view bytes) {
         return false;
     }
 
+    if (!fitsAsFileName(name))
+        return false;
     const std::string directory = directoryOf(name);
-    const std::string temp = temporaryFileName(name);
-    const int fd = createLockedTemporary(temp, mode);
+    const std::string prefix = prefixOf(name);
+    removeStaleTemporaries(prefix, name.substr(prefix.size()));
+    std::string temp = temporaryFileName(name);
+    bool held = false;
+    int fd = createLockedTemporary(temp, mode, held);
+    if (fd < 0 && held) {
+        temp =
+            prefix + "." + name.substr(prefix.size()) + "." + std::to_string(::getpid()) + ".tmp";
+        fd = createLockedTemporary(temp, mode, held);
+    }
     if (fd < 0)
         return false;
     FileDescriptor lock(-1);
@@ -195,18 +244,65 @@ bool replaceFile(const std::string& requested, std::string_view bytes) {
     return true;
 }
 
-std::optional<std::string> readWholeFile(const std::string& name) {
-    // O_NONBLOCK keeps a FIFO or a device from blocking the open; only a regular file is read.
-    FileDescriptor file(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (!file.valid())
-        return std::nullopt;
+namespace {
+
+int openForReading(const std::string& name) {
+    // O_NONBLOCK keeps a FIFO or a device from blocking the open.
+    return ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+}
+
+// The size of a regular file of at most `cap` bytes; nothing for anything else.
+std::optional<std::uintmax_t> readableSize(int fd, std::uintmax_t cap) {
     struct stat kind {};
-    if (::fstat(file.get(), &kind) != 0 || !S_ISREG(kind.st_mode) ||
-        static_cast<std::uintmax_t>(kind.st_size) > kMaxReadSize) {
+    if (::fstat(fd, &kind) != 0 || !S_ISREG(kind.st_mode) ||
+        static_cast<std::uintmax_t>(kind.st_size) > cap) {
         return std::nullopt;
     }
+    return static_cast<std::uintmax_t>(kind.st_size);
+}
+
+// Renames without replacing; false with EEXIST when something stands at `to`.
+bool renameWithoutReplacing(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without RENAME_NOREPLACE: a hard link never replaces either.
+    return ::link(from.c_str(), to.c_str()) == 0 && ::unlink(from.c_str()) == 0;
+}
+
+}  // namespace
+
+Readable readableAt(const std::string& name, std::uintmax_t cap) {
+    FileDescriptor file(openForReading(name));
+    if (!file.valid())
+        return errno == ENOENT ? Readable::Missing : Readable::No;
+    return readableSize(file.get(), cap) ? Readable::Yes : Readable::No;
+}
+
+std::optional<std::string> keepAsBackup(const std::string& name) {
+    for (int n = 1; n < 10000; ++n) {
+        std::string backup = name + ".bak";
+        if (n > 1) {
+            backup += '.';
+            backup += std::to_string(n);
+        }
+        if (renameWithoutReplacing(name, backup))
+            return backup;
+        if (errno != EEXIST)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> readWholeFile(const std::string& name, std::uintmax_t cap) {
+    FileDescriptor file(openForReading(name));
+    const std::optional<std::uintmax_t> size =
+        file.valid() ? readableSize(file.get(), cap) : std::nullopt;
+    if (!size)
+        return std::nullopt;
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(kind.st_size));
+    bytes.reserve(static_cast<std::size_t>(*size));
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
@@ -217,7 +313,7 @@ std::optional<std::string> readWholeFile(const std::string& name) {
         if (n == 0)
             return bytes;
         // A file that grows while it is read, or whose size lies, stops at the same limit.
-        if (bytes.size() + static_cast<std::size_t>(n) > kMaxReadSize)
+        if (bytes.size() + static_cast<std::size_t>(n) > cap)
             return std::nullopt;
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
@@ -225,6 +321,10 @@ std::optional<std::string> readWholeFile(const std::string& name) {
 
 bool removeFile(const std::string& name) {
     return ::unlink(name.c_str()) == 0;
+}
+
+void ignoreFileSizeSignal() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 namespace {

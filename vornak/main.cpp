@@ -3,10 +3,12 @@
 
 #include "common/qt/qt_desktop.h"
 #include "common/recovery/store.h"
+#include "common/safe_file.h"
 #include "vornak/entry/form1.h"
 #include "vornak/recovery/recovery.h"
 
 int main(int argc, char** argv) {
+    ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QIcon icon;
     for (const char* size : {"48", "256"})

@@ -3,11 +3,13 @@
 
 #include "common/qt/qt_desktop.h"
 #include "common/recovery/store.h"
+#include "common/safe_file.h"
 #include "zelbrin/card/form3.h"
 #include "zelbrin/recovery/recovery.h"
 #include "zelbrin/results/form4.h"
 
 int main(int argc, char** argv) {
+    ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QIcon icon;
     for (const char* size : {"48", "256"})

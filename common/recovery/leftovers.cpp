@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -57,7 +58,9 @@ void setAside(const std::string& path, const char* suffix, FileLock& lock) {
 }
 
 std::string lockedPath(const std::string& lockPath) {
-    std::string path = readWholeFile(lockPath).value_or("");
+    // a path and its line end
+    constexpr std::uintmax_t cap = PATH_MAX + 2;
+    std::string path = readWholeFile(lockPath, cap).value_or("");
     while (!path.empty() && (path.back() == '\n' || path.back() == '\r'))
         path.pop_back();
     return path;
@@ -128,7 +131,7 @@ std::vector<Leftover> takeLeftovers(const Store& store, std::span<const Kind> ki
         if (kind == kinds.end())
             continue;
 
-        const std::optional<std::string> bytes = readWholeFile(path);
+        const std::optional<std::string> bytes = readWholeFile(path, kind->cap);
         struct stat info {};
         if (::lstat(path.c_str(), &info) != 0)
             continue;  // gone since the folder was read

@@ -17,6 +17,8 @@ class Store;
 // A kind of window whose state the store keeps.
 struct Kind {
     std::string name;  // in the file names: "board"
+    // The largest file read: that of the files the window's state comes from.
+    std::uintmax_t cap;
     // Whether a record is one of this kind, whole.
     std::function<bool(RecordReader&)> readable;
 };

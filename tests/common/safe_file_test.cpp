@@ -7,9 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "common/file_list.h"
 #include "tests/support/child_process.h"
@@ -191,50 +193,126 @@ class LockHolder {
     int release_ = -1;
 };
 
-TEST_F(SafeFileTest, TemporaryNamesAreHiddenBesideTheTargetAndFitAnyName) {
-    // 255 bytes, the longest name a directory holds: "%a", 83 three-byte characters, ".txt".
-    std::string longest = "%a";
-    for (int i = 0; i < 83; ++i)
-        longest += "\xe3\x81\x82";
-    longest += ".txt";
-    ASSERT_EQ(longest.size(), 255u);
-    std::string otherLongest = longest;
-    otherLongest[otherLongest.size() - 5] = '\x84';
+// `bytes` long: "%", ASCII and three-byte characters, ".txt".
+std::string nameOfLength(std::size_t bytes, char pad = 'a') {
+    std::string name = "%";
+    while (name.size() + 3 + 4 <= bytes)
+        name += "\xe3\x81\x82";
+    name += std::string(bytes - name.size() - 4, pad);
+    return name + ".txt";
+}
 
-    const std::string targets[] = {"vornak.txt", "%Spring Cup.txt", "#.txt", "$x.txt", longest};
+TEST_F(SafeFileTest, TemporaryNamesAreHiddenBesideTheTarget) {
+    const std::string targets[] = {"vornak.txt", "%Spring Cup.txt", "#.txt", "$x.txt",
+                                   nameOfLength(239)};
     for (const std::string& target : targets) {
         SCOPED_TRACE(target);
         const std::string temp = temporaryFileName(target);
-        EXPECT_EQ(temp, temporaryFileName(target));
-        EXPECT_TRUE(temp.starts_with("."));
-        EXPECT_LE(temp.size(), 255u);
-        EXPECT_NE(temp, target);
+        EXPECT_EQ(temp, "." + target + ".tmp");
         for (const char* pattern : {"%*.txt", "#*.txt", "$*.txt", "*.txt"})
             EXPECT_FALSE(FileListPanel::matches(pattern, temp)) << pattern;
         EXPECT_EQ(temporaryFileName("sub/" + target), "sub/" + temp);
 
+        ASSERT_TRUE(fitsAsFileName(target));
         ASSERT_TRUE(replaceFile(target, "old"));
         ASSERT_TRUE(replaceFile(target, "new"));
         EXPECT_EQ(readBytes(target), "new");
         EXPECT_EQ(listing(), std::vector<std::string>{target});
         fs::remove(target);
     }
-    EXPECT_NE(temporaryFileName(longest), temporaryFileName(otherLongest));
 }
 
-TEST_F(SafeFileTest, NextSaveRemovesAStaleTemporaryFileOfItsTarget) {
+// The longest name a save makes is ".<target>.<pid>.tmp", with room for a ten-digit pid: 16
+// bytes more than the target, whose 255 bytes then leave 239.
+TEST_F(SafeFileTest, ANameWhoseTemporaryNameCannotFitIsRefusedAndNothingIsWritten) {
+    for (std::size_t length : {239, 240, 255, 256}) {
+        SCOPED_TRACE(length);
+        const std::string target = nameOfLength(length);
+        ASSERT_EQ(target.size(), length);
+        const bool fits = length <= 239;
+        EXPECT_EQ(fitsAsFileName(target), fits);
+        EXPECT_EQ(fitsAsFileName("sub/" + target), fits);
+        EXPECT_EQ(replaceFile(target, "new"), fits);
+        EXPECT_EQ(listing(), fits ? std::vector<std::string>{target} : std::vector<std::string>{});
+        std::error_code tooLong;
+        fs::remove(target, tooLong);
+    }
+}
+
+TEST_F(SafeFileTest, EverySaveRemovesTheStaleTemporaryFilesOfItsTarget) {
+    const std::string pidTemp = ".a.txt." + std::to_string(::getpid() + 1) + ".tmp";
     for (mode_t staleMode : {0644, 0200, 0444}) {
         SCOPED_TRACE(staleMode);
         writeBytes("a.txt", "old");
-        writeBytes(temporaryFileName("a.txt"), "half a save");
-        ASSERT_EQ(::chmod(temporaryFileName("a.txt").c_str(), staleMode), 0);
-        writeBytes(temporaryFileName("b.txt"), "someone else's");
+        for (const std::string& stale : {temporaryFileName("a.txt"), pidTemp}) {
+            writeBytes(stale, "half a save");
+            ASSERT_EQ(::chmod(stale.c_str(), staleMode), 0);
+        }
+        // Not a temporary file of a.txt: another target's, and one that only looks alike.
+        const std::vector<std::string> others = {temporaryFileName("b.txt"), ".a.txt.1x.tmp",
+                                                 ".a.txt..tmp"};
+        for (const std::string& other : others)
+            writeBytes(other, "someone else's");
 
         ASSERT_TRUE(replaceFile("a.txt", "new"));
         EXPECT_EQ(readBytes("a.txt"), "new");
         EXPECT_EQ(modeOf("a.txt"), 0644u);
-        EXPECT_EQ(listing(), (std::vector<std::string>{temporaryFileName("b.txt"), "a.txt"}));
-        fs::remove(temporaryFileName("b.txt"));
+        std::vector<std::string> kept = others;
+        kept.push_back("a.txt");
+        std::sort(kept.begin(), kept.end());
+        EXPECT_EQ(listing(), kept);
+        for (const std::string& other : others)
+            fs::remove(other);
+    }
+}
+
+// Whatever holds the temporary name is left as it is, and the save goes through
+// ".<target>.<pid>.tmp".
+TEST_F(SafeFileTest, ATemporaryNameHeldBySomethingElseIsLeftAloneAndTheSaveSucceeds) {
+    const std::string temp = temporaryFileName("a.txt");
+    const struct {
+        const char* name;
+        std::function<void()> plant;
+        std::function<void()> expectUntouched;
+    } cases[] = {
+        {"a directory",
+         [&] {
+             fs::create_directory(temp);
+             writeBytes(temp + "/inside", "kept");
+         },
+         [&] { EXPECT_EQ(readBytes(temp + "/inside"), "kept"); }},
+        {"a link to the target", [&] { fs::create_symlink("a.txt", temp); },
+         [&] { EXPECT_EQ(fs::read_symlink(temp), "a.txt"); }},
+        {"a link to another file",
+         [&] {
+             writeBytes("other", "other bytes");
+             fs::create_symlink("other", temp);
+         },
+         [&] {
+             EXPECT_EQ(fs::read_symlink(temp), "other");
+             EXPECT_EQ(readBytes("other"), "other bytes");
+         }},
+        {"a link to nothing", [&] { fs::create_symlink("nowhere", temp); },
+         [&] {
+             EXPECT_EQ(fs::read_symlink(temp), "nowhere");
+             EXPECT_FALSE(exists("nowhere"));
+         }},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(temp.c_str(), 0644), 0); },
+         [&] { EXPECT_TRUE(fs::is_fifo(temp)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes("a.txt", "old");
+        c.plant();
+        const std::vector<std::string> before = listing();
+        const auto save = [] { EXPECT_TRUE(replaceFile("a.txt", "new")); };
+        ASSERT_TRUE(finishesInChild(5, save));
+        EXPECT_EQ(readBytes("a.txt"), "new");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status("a.txt")));
+        c.expectUntouched();
+        EXPECT_EQ(listing(), before);
+        for (const auto& e : fs::directory_iterator("."))
+            fs::remove_all(e.path());
     }
 }
 
@@ -243,13 +321,14 @@ TEST_F(SafeFileTest, LiveTemporaryFileOfAnotherProgramIsNeverRemoved) {
     const std::string temp = temporaryFileName("a.txt");
     LockHolder other(temp, "being written");
 
-    EXPECT_FALSE(replaceFile("a.txt", "new"));
-    EXPECT_EQ(readBytes("a.txt"), "old");
-    EXPECT_EQ(readBytes(temp), "being written");
-
-    other.release();
     ASSERT_TRUE(replaceFile("a.txt", "new"));
     EXPECT_EQ(readBytes("a.txt"), "new");
+    EXPECT_EQ(readBytes(temp), "being written");
+    EXPECT_EQ(listing(), (std::vector<std::string>{temp, "a.txt"}));
+
+    other.release();
+    ASSERT_TRUE(replaceFile("a.txt", "newer"));
+    EXPECT_EQ(readBytes("a.txt"), "newer");
     EXPECT_EQ(listing(), std::vector<std::string>{"a.txt"});
 }
 

@@ -145,12 +145,12 @@ const char* describe(NotAFile kind) {
         case NotAFile::Unreadable:
             return "an unreadable file";
         case NotAFile::TooLarge:
-            return "a file larger than 64 MiB";
+            return "a file larger than its cap";
     }
     return "?";
 }
 
-void putInPlace(NotAFile kind, const std::string& name) {
+void putInPlace(NotAFile kind, const std::string& name, std::uintmax_t cap) {
     std::error_code ignored;
     fs::remove_all(name, ignored);
     switch (kind) {
@@ -169,7 +169,25 @@ void putInPlace(NotAFile kind, const std::string& name) {
             break;
         case NotAFile::TooLarge:
             std::ofstream(name) << "\"too large\"\r\n";
-            fs::resize_file(name, (64u << 20) + 1);
+            fs::resize_file(name, cap + 1);
             break;
     }
+}
+
+bool isInPlace(NotAFile kind, const std::string& name, std::uintmax_t cap) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(name, error);
+    switch (kind) {
+        case NotAFile::Directory:
+            return fs::is_directory(status);
+        case NotAFile::Fifo:
+            return fs::is_fifo(status);
+        case NotAFile::LinkToEndlessDevice:
+            return fs::is_symlink(status) && fs::read_symlink(name, error) == "/dev/zero";
+        case NotAFile::Unreadable:
+            return fs::is_regular_file(status) && status.permissions() == fs::perms::none;
+        case NotAFile::TooLarge:
+            return fs::is_regular_file(status) && fs::file_size(name, error) == cap + 1;
+    }
+    return false;
 }

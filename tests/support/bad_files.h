@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,5 +27,9 @@ inline constexpr NotAFile kNotAFile[] = {NotAFile::Directory, NotAFile::Fifo,
                                          NotAFile::TooLarge};
 const char* describe(NotAFile kind);
 
-// Replaces whatever is at the name with that thing. Unreadable needs an unprivileged user.
-void putInPlace(NotAFile kind, const std::string& name);
+// Replaces whatever is at the name with that thing; TooLarge is one byte over `cap`, sparse.
+// Unreadable needs an unprivileged user.
+void putInPlace(NotAFile kind, const std::string& name, std::uintmax_t cap);
+
+// True when what stands at the name is that thing, as putInPlace left it.
+bool isInPlace(NotAFile kind, const std::string& name, std::uintmax_t cap);

@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <csignal>
-
+#include "common/safe_file.h"
 #include "tests/support/child_process.h"
 
 std::string faultName(Fault fault) {
@@ -36,7 +35,7 @@ void prepareFault(Fault fault, const std::string& target) {
 
 void enterFault(Fault fault, rlim_t sizeLimit) {
     if (fault == Fault::ShortWrite) {
-        std::signal(SIGXFSZ, SIG_IGN);
+        ignoreFileSizeSignal();  // as each program does first
         const rlimit limit{sizeLimit, sizeLimit};
         ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
     }

@@ -18,8 +18,8 @@ std::string faultName(Fault fault);
 void PrintTo(Fault fault, std::ostream* out);
 
 // Runs the save in a child under the fault: the target, or the working directory, made
-// read-only first; in the child, the file size limit with SIGXFSZ ignored, or an
-// unprivileged user for the read-only directory (the child is skipped when there is none, as
-// root ignores modes, and childSkipped tells so). The directory is writable again after.
+// read-only first; in the child, the file size limit with SIGXFSZ ignored as the programs ignore
+// it, or an unprivileged user for the read-only directory (the child is skipped when there is none,
+// as root ignores modes, and childSkipped tells so). The directory is writable again after.
 ::testing::AssertionResult savesUnder(Fault fault, const std::string& target, rlim_t sizeLimit,
                                       const std::function<void()>& save);

@@ -1,5 +1,6 @@
 #include "vornak/board/board_picture.h"
 
+#include "common/forms/file_messages.h"
 #include "common/safe_file.h"
 #include "vornak/board/form2.h"
 
@@ -14,7 +15,7 @@ void Form2::SavePicture() {
     forms::Desktop& person = desktop();
     const std::string path =
         person.saveFileQuestion(pictureFileName(title.caption()), "PNG (*.png)");
-    if (path.empty())
+    if (path.empty() || forms::refuseLongFileName(person, path))
         return;
     const std::string picture = person.windowPicture(*this);
     if (picture.empty() || !replaceFile(path, picture))

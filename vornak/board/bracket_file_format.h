@@ -24,6 +24,9 @@ std::string bracketFileName(const std::string& title);
 // The names the board's file list shows.
 inline constexpr char kBracketFilePattern[] = "%*.txt";
 
+// A larger bracket file counts as one that cannot be read, and is kept as a backup.
+inline constexpr std::uintmax_t kBracketFileCap = 16u << 20;
+
 // The title a bracket file's name stands for: the name without "%" and ".txt".
 std::string titleFromFileName(std::string_view name);
 

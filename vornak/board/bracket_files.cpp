@@ -1,6 +1,7 @@
 #include <string>
 
 #include "common/blank_text.h"
+#include "common/forms/file_messages.h"
 #include "common/record_file.h"
 #include "common/safe_file.h"
 #include "vornak/board/bracket_file_format.h"
@@ -43,15 +44,16 @@ void Form2::SaveBracket() {
         return;
     }
     const std::string name = bracketFileName(text);
-    if (!isSafeFileName(name)) {
-        person.messageBox(name + "はファイル名に使えない文字を含んでいます。", forms::Buttons::Ok);
+    if (forms::refuseFileName(person, name))
         return;
-    }
     if (person.messageBox(text + "を記録しますか？", forms::Buttons::OkCancel, "ファイルの記録") !=
         forms::Answer::Ok) {
         return;
     }
-    if (!writeRecordFile(name, {bracketRecord(contents())})) {
+    const RecordWrite write = replaceRecordFile(name, {bracketRecord(contents())}, kBracketFileCap);
+    if (!write.keptAs.empty())
+        forms::tellKeptFile(person, name, write.keptAs);
+    if (!write) {
         person.messageBox(name + "を書き込めませんでした。", forms::Buttons::Ok);
         return;
     }
@@ -79,7 +81,7 @@ void Form2::PickBracketFile() {
         return;
 
     const std::string name = File1.fileName();
-    auto reader = RecordReader::open(name);
+    auto reader = RecordReader::open(name, kBracketFileCap);
     if (!reader) {
         desktop().messageBox(name + "を読み込めませんでした。", forms::Buttons::Ok);
     } else {

@@ -57,7 +57,7 @@ void Form1::DrawOrder() {
     List2.clear();
     // From here every step runs.
     // the pool is read afresh from the entrant file
-    std::vector<std::string> pool = readTextItems(kEntrantFile);
+    std::vector<std::string> pool = readTextItems(kEntrantFile, kEntrantFileCap, kMostEntrantItems);
     List3.clear();
     // Each pick takes entry k of what is left of the pool; the lists take the outcome at
     // once.

@@ -14,7 +14,7 @@ void Form1::ShowCount() {
 }
 
 void Form1::WriteEntrantFile() {
-    writeTextRecords(desktop(), kEntrantFile, List1.items());
+    writeTextRecords(desktop(), kEntrantFile, List1.items(), kEntrantFileCap);
 }
 
 // Every step runs; a file that cannot be written is reported and the rest goes on.
@@ -37,7 +37,7 @@ void Form1::RegisterEntrant() {
     WriteEntrantFile();
     Text1.setText("");
     // the competition name is kept too
-    writeTextRecords(desktop(), kCompetitionFile, {Text2.text()});
+    writeTextRecords(desktop(), kCompetitionFile, {Text2.text()}, kCompetitionFileCap);
     desktop().setFocus(Text1);
     ShowCount();
 }

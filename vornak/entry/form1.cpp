@@ -24,12 +24,13 @@ Form1::Form1(forms::Desktop& desktop) : forms::Window(desktop, layoutRow("Form1"
 // Every step runs; nothing is reported.
 void Form1::OpenEntryWindow() {
     // One change per list, so that a long file is shown at once.
-    std::vector<std::string> names = readTextItems(kEntrantFile);
+    std::vector<std::string> names =
+        readTextItems(kEntrantFile, kEntrantFileCap, kMostEntrantItems);
     List1.addItems(names);
     List2.addItems(names);
     List3.addItems(std::move(names));
     // the competition name
-    if (auto reader = RecordReader::open(kCompetitionFile))
+    if (auto reader = RecordReader::open(kCompetitionFile, kCompetitionFileCap))
         if (auto name = reader->readText())
             Text2.setText(std::move(*name));
     ShowCount();

@@ -19,9 +19,10 @@ Record entryState(Form1& entry) {
 
 bool entryHoldsUnsaved(Form1& entry) {
     std::string stored;
-    if (auto reader = RecordReader::open(kCompetitionFile))
+    if (auto reader = RecordReader::open(kCompetitionFile, kCompetitionFileCap))
         stored = reader->readText().value_or("");
-    return entry.Text2.text() != stored || entry.List3.items() != readTextItems(kEntrantFile);
+    return entry.Text2.text() != stored ||
+           entry.List3.items() != readTextItems(kEntrantFile, kEntrantFileCap, kMostEntrantItems);
 }
 
 bool isEntryState(RecordReader& reader) {

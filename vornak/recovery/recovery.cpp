@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "common/recovery/offer.h"
+#include "vornak/board/bracket_file_format.h"
+#include "vornak/entry/entrant_files.h"
 #include "vornak/entry/form1.h"
 #include "vornak/recovery/board_state.h"
 #include "vornak/recovery/entry_state.h"
@@ -35,13 +37,13 @@ Recovery::~Recovery() {
 
 void Recovery::offerLeftovers() {
     const recovery::Offer offers[] = {
-        {{kEntryKind, isEntryState},
+        {{kEntryKind, kEntrantFileCap + kCompetitionFileCap, isEntryState},
          [](RecordReader&) { return std::string("抽選順"); },
          [this](RecordReader& state) -> recovery::Mirror& {
              restoreEntryState(entry_, state);
              return entryMirror_;
          }},
-        {{kBoardKind, isBoardState},
+        {{kBoardKind, kBracketFileCap, isBoardState},
          boardStateName,
          [this](RecordReader& state) -> recovery::Mirror& {
              entry_.MakeTable();

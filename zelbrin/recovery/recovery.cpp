@@ -7,6 +7,7 @@
 #include "zelbrin/recovery/card_state.h"
 #include "zelbrin/recovery/results_state.h"
 #include "zelbrin/results/form4.h"
+#include "zelbrin/shared/sheet_files.h"
 
 namespace zelbrin {
 
@@ -29,14 +30,14 @@ Recovery::Recovery(recovery::Store& store, Form4& launcher, Form3& card)
 
 void Recovery::offerLeftovers() {
     const recovery::Offer offers[] = {
-        {{kResultsKind, isResultsState},
+        {{kResultsKind, kSheetFileCap, isResultsState},
          resultsStateName,
          [this](RecordReader& state) -> recovery::Mirror& {
              launcher_.ShowResults();
              launcher_.results1.LoadResults(state);
              return resultsMirror_;
          }},
-        {{kCardKind, isCardState},
+        {{kCardKind, kSheetFileCap, isCardState},
          cardStateName,
          [this](RecordReader& state) -> recovery::Mirror& {
              launcher_.ShowCard();

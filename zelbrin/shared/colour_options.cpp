@@ -28,7 +28,7 @@ std::optional<BasicColour> readColourItem(RecordReader& reader) {
 }
 
 ColourOptions readColourOptions() {
-    auto reader = RecordReader::open(kColourOptionsFile);
+    auto reader = RecordReader::open(kColourOptionsFile, kColourOptionsCap);
     if (!reader)
         return {kBlack, kBlack};
     ColourOptions options;
@@ -39,7 +39,8 @@ ColourOptions readColourOptions() {
 
 bool writeColourOptions(BasicColour back, BasicColour text) {
     return writeRecordFile(kColourOptionsFile,
-                           {{static_cast<std::int32_t>(back), static_cast<std::int32_t>(text)}});
+                           {{static_cast<std::int32_t>(back), static_cast<std::int32_t>(text)}},
+                           kColourOptionsCap);
 }
 
 }  // namespace zelbrin

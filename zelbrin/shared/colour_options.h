@@ -11,6 +11,8 @@ namespace zelbrin {
 
 // The window back colour and the caption text colour, shared by the results and card windows.
 inline constexpr char kColourOptionsFile[] = "ropt.txt";
+// Two numbers: a larger file counts as one that cannot be read, and is kept as a backup.
+inline constexpr std::uintmax_t kColourOptionsCap = 64u << 10;
 
 // A colour read from a file: 0 when the item is missing, nothing (the colour stays as it is)
 // when the item is not a number or not a colour a window can show.
@@ -22,7 +24,7 @@ struct ColourOptions {
 ColourOptions readColourOptions();
 
 // One record of the two colours, replacing the file. False when it could not be written;
-// the colour commands go on without a word.
+// the colour commands go on without a word, and an old file kept as a backup is not told.
 bool writeColourOptions(BasicColour back, BasicColour text);
 
 // The next item of a file as a colour, by the rule above.

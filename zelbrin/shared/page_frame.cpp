@@ -3,6 +3,7 @@
 #include "common/blank_text.h"
 #include "common/codepage.h"
 #include "common/forms/desktop.h"
+#include "common/forms/file_messages.h"
 #include "common/safe_file.h"
 
 namespace zelbrin {
@@ -41,10 +42,8 @@ std::size_t pageFrameSize(const PageFrame& f) {
 }
 
 void publishPage(forms::Desktop& desktop, const std::string& name, std::string_view utf8Page) {
-    if (!isSafeFileName(name)) {
-        desktop.messageBox(name + "はファイル名に使えない文字を含んでいます。", forms::Buttons::Ok);
+    if (forms::refuseFileName(desktop, name))
         return;
-    }
     desktop.beep();
     if (!replaceFile(name, cp932::encode(utf8Page))) {
         desktop.messageBox(name + "を書き込めませんでした。", forms::Buttons::Ok);

@@ -2,6 +2,7 @@
 
 #include "common/forms/controls.h"
 #include "common/forms/desktop.h"
+#include "common/forms/file_messages.h"
 #include "common/safe_file.h"
 #include "zelbrin/shared/file_panel.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 // The existence test: a file whose first item is a text that is not empty.
 bool holdsASheet(const std::string& name) {
-    auto reader = RecordReader::open(name);
+    auto reader = RecordReader::open(name, kSheetFileCap);
     if (!reader)
         return false;
     const std::optional<std::string> first = reader->readText();
@@ -21,17 +22,17 @@ bool holdsASheet(const std::string& name) {
 
 bool saveSheetFile(forms::Desktop& desktop, FilePanel& panel, const std::string& name,
                    const std::function<Record()>& record) {
-    if (!isSafeFileName(name)) {
-        desktop.messageBox(name + "はファイル名に使えない文字を含んでいます。", forms::Buttons::Ok);
+    if (forms::refuseFileName(desktop, name))
         return false;
-    }
     panel.hideDeleteButton();
     // a file that holds a sheet is replaced only when the person agrees
     if (holdsASheet(name) && desktop.messageBox(name + "を上書しますか？", forms::Buttons::OkCancel,
                                                 "ファイルの記録") != forms::Answer::Ok)
         return false;
-    const bool saved = writeRecordFile(name, {record()});
-    if (!saved) {
+    const RecordWrite write = replaceRecordFile(name, {record()}, kSheetFileCap);
+    if (!write.keptAs.empty())
+        forms::tellKeptFile(desktop, name, write.keptAs);
+    if (!write) {
         desktop.messageBox(name + "を書き込めませんでした。", forms::Buttons::Ok);
     } else {
         // the beep says that it was saved
@@ -39,7 +40,7 @@ bool saveSheetFile(forms::Desktop& desktop, FilePanel& panel, const std::string&
     }
     // the list shows the file now
     panel.list().refresh();
-    return saved;
+    return static_cast<bool>(write);
 }
 
 void loadSheetFile(forms::Desktop& desktop, FilePanel& panel,
@@ -47,7 +48,7 @@ void loadSheetFile(forms::Desktop& desktop, FilePanel& panel,
     // only a list opened for loading loads
     if (panel.loading()) {
         const std::string name = panel.list().fileName();
-        if (auto reader = RecordReader::open(name))
+        if (auto reader = RecordReader::open(name, kSheetFileCap))
             apply(*reader);
         else
             desktop.messageBox(name + "を読み込めませんでした。", forms::Buttons::Ok);

@@ -13,6 +13,9 @@ namespace zelbrin {
 
 class FilePanel;
 
+// A larger results or card file counts as one that cannot be read, and is kept as a backup.
+inline constexpr std::uintmax_t kSheetFileCap = 16u << 20;
+
 // The save, load and delete commands of the results and card windows, around the record
 // each window makes and reads. Failures are told; none of them beeps.
 

@@ -139,7 +139,7 @@ class NotARecord : public RecoveryFolder, public ::testing::WithParamInterface<N
 // The read never blocks on a FIFO, never runs on forever, and reads no more than the cap.
 TEST_P(NotARecord, IsSetAsideWithoutBlocking) {
     const std::string name = leaveFile(101, sheetRecord("x"));
-    putInPlace(GetParam(), path(name));
+    putInPlace(GetParam(), path(name), kSheetCap);
     ASSERT_TRUE(finishesInChild(20, [&] { EXPECT_TRUE(leftovers(desktop).empty()); }));
     EXPECT_EQ(files(), Names{name + ".bad"});
 }

@@ -32,7 +32,8 @@ struct Sheet : forms::Window {
 
 inline constexpr char kProgram[] = "test";
 inline constexpr char kSheetKind[] = "sheet";
-inline const Kind kSheet{kSheetKind, [](RecordReader& r) { return readsAs(r, "tl"); }};
+inline constexpr std::uintmax_t kSheetCap = 1u << 20;
+inline const Kind kSheet{kSheetKind, kSheetCap, [](RecordReader& r) { return readsAs(r, "tl"); }};
 
 // One run of a program with that window. Destroyed without closing its window, it ends as a
 // killed program does: what it wrote stays.

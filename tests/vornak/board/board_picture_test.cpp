@@ -53,6 +53,21 @@ TEST_F(BoardPicture, APictureThatCannotBeDrawnIsAWriteFailure) {
     EXPECT_FALSE(std::filesystem::exists(dir_ / "board.png"));
 }
 
+// The picture's name, proposed from the title, is checked before anything is drawn.
+TEST_F(BoardPicture, ANameTooLongForItsTemporaryFileIsTold) {
+    std::string eighty;
+    for (int i = 0; i < 80; ++i)
+        eighty += "春";
+    Form2& board = open({"Aoki"}, eighty);
+    person.queueSavePath(pictureFileName(eighty));
+    person.queueAnswer(forms::Answer::Ok);
+    board.mnupicture.click();
+    ASSERT_EQ(person.boxes.size(), 1u);
+    EXPECT_EQ(person.boxes[0].text, eighty + ".pngはファイル名として長すぎます。");
+    EXPECT_EQ(person.boxes[0].buttons, forms::Buttons::Ok);
+    EXPECT_TRUE(std::filesystem::is_empty(dir_));
+}
+
 TEST_F(BoardPicture, OnlyAFailedPrintIsTold) {
     Form2& board = open({"Aoki"});
     person.queuePrint(forms::PrintOutcome::Cancelled);

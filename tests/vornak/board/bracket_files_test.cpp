@@ -165,17 +165,28 @@ TEST_F(BracketFiles, BlankTitlesAreRefusedButSpacesAroundTextAreKept) {
     EXPECT_EQ(person.beeps, 1);
 }
 
-// Mend: a title that cannot be a plain file name here writes nothing and says so.
+// Mend: a title that cannot be a plain file name here writes nothing and says so. 80
+// characters of three bytes make a name too long for its temporary file.
 TEST_F(BracketFiles, TitleThatCannotNameAFileIsReportedAndWritesNothing) {
     std::filesystem::create_directory("%..");
-    for (const std::string title : {"../x", "a/b", "C:cup", "a?b", "tab\there"}) {
+    std::string eighty;
+    for (int i = 0; i < 80; ++i)
+        eighty += "選";
+    const std::string unsafe = "はファイル名に使えない文字を含んでいます。";
+    const std::string tooLong = "はファイル名として長すぎます。";
+    for (const auto& [title, why] : {std::pair{std::string("../x"), unsafe},
+                                     {"a/b", unsafe},
+                                     {"C:cup", unsafe},
+                                     {"a?b", unsafe},
+                                     {"tab\there", unsafe},
+                                     {eighty, tooLong},
+                                     {eighty + "/x", unsafe}}) {
         SCOPED_TRACE(title);
         person.boxes.clear();
         Form2& board = open({"Aoki"}, title);
         person.queueAnswer(Answer::Ok);
         board.mnusave.click();
-        expectOnlyBox("%" + title + ".txtはファイル名に使えない文字を含んでいます。", Buttons::Ok,
-                      "Vornak");
+        expectOnlyBox("%" + title + ".txt" + why, Buttons::Ok, "Vornak");
         EXPECT_EQ(listing(), std::vector<std::string>{"%.."});
         EXPECT_TRUE(std::filesystem::is_empty("%.."));
         EXPECT_EQ(person.beeps, 0);

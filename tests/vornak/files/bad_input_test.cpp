@@ -7,6 +7,8 @@
 
 #include "tests/support/bad_input_table.h"
 #include "tests/vornak/opened_board.h"
+#include "vornak/board/bracket_file_format.h"
+#include "vornak/entry/entrant_files.h"
 #include "vornak/entry/form1.h"
 
 using namespace bad_input;
@@ -66,22 +68,53 @@ Texts springCupItems() {
     return items;
 }
 
+// 登録 of a name, `saves` times, on the entry window opened on what is in place.
+void registerNames(ScriptedDesktop& desktop, const Put& put, int saves) {
+    put();
+    vornak::Form1 form(desktop);
+    form.show();
+    for (int i = 0; i < saves; ++i) {
+        form.Text1.setText("New " + std::to_string(i));
+        form.Command1.click();
+    }
+}
+
+// 記録 of a board titled after the bracket file, over what is in place.
+void saveBracket(ScriptedDesktop& desktop, const Put& put, int saves) {
+    put();
+    OpenedBoard opened(desktop, {"Mine", "Yours"}, "Spring Cup");
+    for (int i = 0; i < saves; ++i)
+        opened.board.mnusave.click();
+}
+
 const FileKind kKinds[] = {
     {"EntrantFile",
      "vornak.txt",
+     vornak::kEntrantFileCap,
      "\"\x8e\x52\x93\x63\x91\xbe\x98\x59\"\r\n\"Lee, Ann\"\r\n\"\xb6\xc0\xb6\xc5\"\r\n",
      {"山田太郎", "Lee, Ann", "ｶﾀｶﾅ"},
      [](ScriptedDesktop& d, const Put& put) { return openEntryWindow(d, put, true); },
-     [] { return Shown{}; }},
+     [] { return Shown{}; },
+     {},
+     vornak::kMostEntrantItems,
+     registerNames},
     {"CompetitionFile",
      "topt.txt",
+     vornak::kCompetitionFileCap,
      "\"\x91\xe5\x89\xef\x96\xbc\"\r\n",
      {"大会名"},
      [](ScriptedDesktop& d, const Put& put) { return openEntryWindow(d, put, false); },
      [] {
          return Shown{{""}, {}};
-     }},
-    {"BracketFile", kBracketFile, fixture(kBracketFile), springCupItems(),
+     },
+     {},
+     0,
+     registerNames},
+    {"BracketFile",
+     kBracketFile,
+     vornak::kBracketFileCap,
+     fixture(kBracketFile),
+     springCupItems(),
      [](ScriptedDesktop& d, const Put& put) { return pickBracketFile(d, put); },
      [] {
          ScriptedDesktop d;
@@ -89,7 +122,10 @@ const FileKind kKinds[] = {
              d, [] {}, false);
          before.boxes = {kBracketFile + "を読み込めませんでした。"};
          return before;
-     }},
+     },
+     {},
+     0,
+     saveBracket},
 };
 
 INSTANTIATE_TEST_SUITE_P(, BadInput, ::testing::ValuesIn(kKinds),

@@ -24,6 +24,8 @@ const std::string kLong(200, 'L');
 const std::string kOldEntrants = "\"a\"\r\n";
 const std::string kOldTitle = "\"T\"\r\n";
 const std::string kOldBracket = "\"1\",\"Old\"\r\n";
+const std::vector<std::pair<std::string, std::string>> kOld = {
+    {"vornak.txt", kOldEntrants}, {"topt.txt", kOldTitle}, {"%Cup.txt", kOldBracket}};
 
 // Runs in the child on the scripted desktop and checks what the window shows afterwards.
 using Save = std::function<void(ScriptedDesktop&)>;
@@ -88,9 +90,7 @@ class FailedSave : public InTempDir,
 
 TEST_P(FailedSave, KeepsTheOldFileAndTheWindowAndTellsThePerson) {
     const auto& [kind, fault] = GetParam();
-    const std::vector<std::pair<std::string, std::string>> old = {
-        {"vornak.txt", kOldEntrants}, {"topt.txt", kOldTitle}, {"%Cup.txt", kOldBracket}};
-    for (const auto& [file, bytes] : old) {
+    for (const auto& [file, bytes] : kOld) {
         writeBytes(file, bytes);
         ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
     }
@@ -118,7 +118,7 @@ TEST_P(FailedSave, KeepsTheOldFileAndTheWindowAndTellsThePerson) {
     if (childSkipped(&reason))
         GTEST_SKIP() << reason;
 
-    for (const auto& [file, bytes] : old) {
+    for (const auto& [file, bytes] : kOld) {
         if (std::find(failing.begin(), failing.end(), file) != failing.end()) {
             EXPECT_EQ(readBytes(file), bytes) << file;
         }
@@ -126,6 +126,45 @@ TEST_P(FailedSave, KeepsTheOldFileAndTheWindowAndTellsThePerson) {
     for (const std::string& name : listing())
         EXPECT_FALSE(name.starts_with(".")) << "left behind: " << name;
 }
+
+class TakenTemporaryName : public InTempDir, public ::testing::WithParamInterface<FileKind> {};
+
+// A directory or a link at the temporary name is left alone, and the save goes through.
+TEST_P(TakenTemporaryName, IsLeftAloneAndTheSaveSucceeds) {
+    const FileKind& kind = GetParam();
+    const std::string temp = "." + kind.file + ".tmp";
+    std::vector<std::string> expected = kind.unwritten;
+    expected.push_back(temp);
+    std::sort(expected.begin(), expected.end());
+    for (bool directory : {true, false}) {
+        SCOPED_TRACE(directory ? "a directory" : "a link to the file");
+        for (const auto& e : fs::directory_iterator("."))
+            fs::remove_all(e.path());
+        for (const auto& [file, bytes] : kOld)
+            if (std::find(expected.begin(), expected.end(), file) != expected.end())
+                writeBytes(file, bytes);
+        if (directory) {
+            fs::create_directory(temp);
+            writeBytes(temp + "/inside", "kept");
+        } else {
+            fs::create_symlink(kind.file, temp);
+        }
+        ScriptedDesktop desktop;
+        desktop.queueAnswer(forms::Answer::Ok);
+        kind.save(desktop);
+        for (const ScriptedDesktop::Box& box : desktop.boxes)
+            EXPECT_FALSE(box.text.ends_with("を書き込めませんでした。")) << box.text;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(kind.file)));
+        if (directory)
+            EXPECT_EQ(readBytes(temp + "/inside"), "kept");
+        else
+            EXPECT_EQ(fs::read_symlink(temp), kind.file);
+        EXPECT_EQ(listing(), expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, TakenTemporaryName, ::testing::ValuesIn(kKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     , FailedSave, ::testing::Combine(::testing::ValuesIn(kKinds), ::testing::ValuesIn(kFaults)),

@@ -210,12 +210,24 @@ TEST_F(CardFiles, AListedFileThatHasGoneIsToldAndChangesNothing) {
 }
 
 // Mend: a date or organisation that cannot be part of a file name writes nothing, says so,
-// and gives no beep.
+// and gives no beep. 40 + 40 characters of three bytes make a name too long for its
+// temporary file.
 TEST_F(CardFiles, NamesThatCannotBeFilesAreRefusedBeforeAnythingElse) {
     std::filesystem::create_directory("$2001");
-    for (const auto& [date, organisation] :
-         {std::pair{"2001/11/24", "ABC"}, std::pair{"24", "A:B"}, std::pair{"24", "A*"},
-          std::pair{"1\t2", ""}, std::pair{"", "a\\b"}, std::pair{"", "<>"}}) {
+    std::string forty;
+    for (int i = 0; i < 40; ++i)
+        forty += "団";
+    const std::string unsafe = "はファイル名に使えない文字を含んでいます。";
+    const struct {
+        std::string date, organisation, why;
+    } cases[] = {{"2001/11/24", "ABC", unsafe},
+                 {"24", "A:B", unsafe},
+                 {"24", "A*", unsafe},
+                 {"1\t2", "", unsafe},
+                 {"", "a\\b", unsafe},
+                 {"", "<>", unsafe},
+                 {forty, forty, "はファイル名として長すぎます。"}};
+    for (const auto& [date, organisation, why] : cases) {
         SCOPED_TRACE(date + std::string("|") + organisation);
         Form3& card = open();
         card.mnudel.click();
@@ -224,9 +236,7 @@ TEST_F(CardFiles, NamesThatCannotBeFilesAreRefusedBeforeAnythingElse) {
         person.boxes.clear();
         person.queueAnswer(Answer::Ok);
         card.mnusave.click();
-        expectOneBox("$" + std::string(date) + organisation +
-                         ".txtはファイル名に使えない文字を含んでいます。",
-                     Buttons::Ok, "Zelbrin");
+        expectOneBox("$" + date + organisation + ".txt" + why, Buttons::Ok, "Zelbrin");
         EXPECT_EQ(person.beeps, 0);
         EXPECT_TRUE(card.Command2.visible()) << "refused before the first step";
         EXPECT_TRUE(std::filesystem::is_empty("$2001"));

@@ -9,6 +9,8 @@
 #include "zelbrin/card/form3.h"
 #include "zelbrin/results/form4.h"
 #include "zelbrin/shared/champion.h"
+#include "zelbrin/shared/colour_options.h"
+#include "zelbrin/shared/sheet_files.h"
 #include "zelbrin/shared/sheet_rows.h"
 
 using namespace bad_input;
@@ -142,9 +144,10 @@ Texts colours(BasicColour back, BasicColour text) {
     return {number(back), number(text)};
 }
 
-// ropt.txt read as the results windows open, or by one of Form1's "設定色" after "ピンク".
-Shown resultsColours(ScriptedDesktop& desktop, const Put& put,
-                     forms::MenuItem Form1::*stored = nullptr) {
+// The results windows opened on blue and red, ropt.txt put in place and read as they open, or
+// by one of Form1's "設定色" after "ピンク"; then `then`.
+void readOnResults(ScriptedDesktop& desktop, const Put& put, forms::MenuItem Form1::*stored,
+                   const std::function<void(Form1&)>& then) {
     std::ofstream("ropt.txt") << kStoredBefore;
     zelbrin::Form4 launcher(desktop);
     launcher.show();
@@ -157,20 +160,12 @@ Shown resultsColours(ScriptedDesktop& desktop, const Put& put,
         put();
         (f.*stored).click();
     }
-    // The champion marks are dark grey, or after the text colour's "設定色" the stored back.
-    const BasicColour mark = f.champ(0).backColour();
-    for (int i = 0; i < zelbrin::kResultsBouts; ++i) {
-        const zelbrin::BoutControls c = zelbrin::boutControls(f, i);
-        EXPECT_EQ(c.champ.backColour(), mark);
-        EXPECT_EQ(c.champ2.backColour(), mark);
-    }
-    EXPECT_TRUE(mark == zelbrin::rows::kPanelGrey || mark == f.backColour());
-    resultsOnScreen(f);
-    return {colours(f.backColour(), f.textColour()), boxTexts(desktop)};
+    then(f);
 }
 
-// ropt.txt read as the card window opens, or by its "設定色" after "ピンク".
-Shown cardColours(ScriptedDesktop& desktop, const Put& put, bool stored) {
+// The card window likewise, with its "設定色".
+void readOnCard(ScriptedDesktop& desktop, const Put& put, bool stored,
+                const std::function<void(Form3&)>& then) {
     std::ofstream("ropt.txt") << kStoredBefore;
     forms::Window launcher(desktop, forms::placedRow(forms::Kind::Window, "Form4"));
     Form3 card(desktop, launcher);
@@ -182,9 +177,37 @@ Shown cardColours(ScriptedDesktop& desktop, const Put& put, bool stored) {
         put();
         card.mnudefcolor.click();
     }
-    EXPECT_EQ(card.champ(0).backColour(), zelbrin::rows::kPanelGrey);
-    cardOnScreen(card);
-    return {colours(card.backColour(), card.textColour()), boxTexts(desktop)};
+    then(card);
+}
+
+// What the results windows show of ropt.txt.
+Shown resultsColours(ScriptedDesktop& desktop, const Put& put,
+                     forms::MenuItem Form1::*stored = nullptr) {
+    Shown shown;
+    readOnResults(desktop, put, stored, [&](Form1& f) {
+        // The champion marks are dark grey, or after the text colour's "設定色" the stored back.
+        const BasicColour mark = f.champ(0).backColour();
+        for (int i = 0; i < zelbrin::kResultsBouts; ++i) {
+            const zelbrin::BoutControls c = zelbrin::boutControls(f, i);
+            EXPECT_EQ(c.champ.backColour(), mark);
+            EXPECT_EQ(c.champ2.backColour(), mark);
+        }
+        EXPECT_TRUE(mark == zelbrin::rows::kPanelGrey || mark == f.backColour());
+        resultsOnScreen(f);
+        shown = {colours(f.backColour(), f.textColour()), boxTexts(desktop)};
+    });
+    return shown;
+}
+
+// What the card window shows of ropt.txt.
+Shown cardColours(ScriptedDesktop& desktop, const Put& put, bool stored) {
+    Shown shown;
+    readOnCard(desktop, put, stored, [&](Form3& card) {
+        EXPECT_EQ(card.champ(0).backColour(), zelbrin::rows::kPanelGrey);
+        cardOnScreen(card);
+        shown = {colours(card.backColour(), card.textColour()), boxTexts(desktop)};
+    });
+    return shown;
 }
 
 // A colour that cannot be read is black.
@@ -192,42 +215,101 @@ Shown unreadColours() {
     return {colours(kBlack, kBlack), {}};
 }
 
+using Save = std::function<void(ScriptedDesktop&, const Put&, int saves)>;
+
+// 記録 of the results windows, named after the results file, over what is in place.
+void saveResults(ScriptedDesktop& desktop, const Put& put, int saves) {
+    put();
+    zelbrin::Form4 launcher(desktop);
+    launcher.show();
+    launcher.Command2.click();
+    Form1& f = launcher.results1;
+    f.hiduke.setText("11月24日");
+    f.dantai.setText("ABC");
+    for (int i = 0; i < saves; ++i)
+        f.mnusave.click();
+}
+
+void saveCard(ScriptedDesktop& desktop, const Put& put, int saves) {
+    put();
+    forms::Window launcher(desktop, forms::placedRow(forms::Kind::Window, "Form4"));
+    Form3 card(desktop, launcher);
+    card.show();
+    card.hiduke.setText("2001.11.24");
+    card.dantai.setText("ABC");
+    for (int i = 0; i < saves; ++i)
+        card.mnusave.click();
+}
+
+// "青", after ropt.txt was read as the windows read it.
+Save blueOnResults(forms::MenuItem Form1::*stored = nullptr) {
+    return [stored](ScriptedDesktop& desktop, const Put& put, int saves) {
+        readOnResults(desktop, put, stored, [saves](Form1& f) {
+            for (int i = 0; i < saves; ++i)
+                f.mnublue.click();
+        });
+    };
+}
+
+Save blueOnCard(bool stored) {
+    return [stored](ScriptedDesktop& desktop, const Put& put, int saves) {
+        readOnCard(desktop, put, stored, [saves](Form3& card) {
+            for (int i = 0; i < saves; ++i)
+                card.mnublue.click();
+        });
+    };
+}
+
 FileKind colourOptionsKind(const char* name,
-                           std::function<Shown(ScriptedDesktop&, const Put&)> load) {
-    return {name,
-            "ropt.txt",
-            kColourOptions,
-            colours(0x00808000, kWhite),
-            std::move(load),
-            unreadColours,
-            colours(kBlack, kBlack)};
+                           std::function<Shown(ScriptedDesktop&, const Put&)> load, Save save) {
+    FileKind kind{name,
+                  "ropt.txt",
+                  zelbrin::kColourOptionsCap,
+                  kColourOptions,
+                  colours(0x00808000, kWhite),
+                  std::move(load),
+                  unreadColours,
+                  colours(kBlack, kBlack)};
+    kind.save = std::move(save);
+    kind.silent = true;
+    return kind;
 }
 
 const FileKind kKinds[] = {
-    {"ResultsFile", kGoldenResultsFile, fixtureFile(RESULTS_FIXTURES, kGoldenResultsFile),
+    {"ResultsFile", kGoldenResultsFile, zelbrin::kSheetFileCap,
+     fixtureFile(RESULTS_FIXTURES, kGoldenResultsFile),
      resultsItems(goldenResults(), 0x00808000, kWhite),
      [](ScriptedDesktop& d, const Put& put) { return pickResultsFile(d, put); },
      [] { return untouchedBy(kGoldenResultsFile, pickResultsFile); },
-     resultsItems({}, kBlack, kBlack)},
-    {"CardFile", kGoldenCardFile, cardFixture(kGoldenCardFile),
+     resultsItems({}, kBlack, kBlack), 0, saveResults},
+    {"CardFile", kGoldenCardFile, zelbrin::kSheetFileCap, cardFixture(kGoldenCardFile),
      cardItems(goldenCard(), 0x00CCCCFF, kBlack),
      [](ScriptedDesktop& d, const Put& put) { return pickCardFile(d, put); },
-     [] { return untouchedBy(kGoldenCardFile, pickCardFile); }, cardItems({}, kBlack, kBlack)},
-    colourOptionsKind("ColourOptionsAtResultsOpening",
-                      [](ScriptedDesktop& d, const Put& put) { return resultsColours(d, put); }),
-    colourOptionsKind("ColourOptionsByResultsBackgroundStored",
-                      [](ScriptedDesktop& d, const Put& put) {
-                          return resultsColours(d, put, &Form1::mnudefcolor);
-                      }),
-    colourOptionsKind("ColourOptionsByResultsTextStored",
-                      [](ScriptedDesktop& d, const Put& put) {
-                          return resultsColours(d, put, &Form1::mnudeffcolor);
-                      }),
+     [] { return untouchedBy(kGoldenCardFile, pickCardFile); }, cardItems({}, kBlack, kBlack), 0,
+     saveCard},
+    colourOptionsKind(
+        "ColourOptionsAtResultsOpening",
+        [](ScriptedDesktop& d, const Put& put) { return resultsColours(d, put); }, blueOnResults()),
+    colourOptionsKind(
+        "ColourOptionsByResultsBackgroundStored",
+        [](ScriptedDesktop& d, const Put& put) {
+            return resultsColours(d, put, &Form1::mnudefcolor);
+        },
+        blueOnResults(&Form1::mnudefcolor)),
+    colourOptionsKind(
+        "ColourOptionsByResultsTextStored",
+        [](ScriptedDesktop& d, const Put& put) {
+            return resultsColours(d, put, &Form1::mnudeffcolor);
+        },
+        blueOnResults(&Form1::mnudeffcolor)),
     colourOptionsKind(
         "ColourOptionsAtCardOpening",
-        [](ScriptedDesktop& d, const Put& put) { return cardColours(d, put, false); }),
-    colourOptionsKind("ColourOptionsByCardStored",
-                      [](ScriptedDesktop& d, const Put& put) { return cardColours(d, put, true); }),
+        [](ScriptedDesktop& d, const Put& put) { return cardColours(d, put, false); },
+        blueOnCard(false)),
+    colourOptionsKind(
+        "ColourOptionsByCardStored",
+        [](ScriptedDesktop& d, const Put& put) { return cardColours(d, put, true); },
+        blueOnCard(true)),
 };
 
 INSTANTIATE_TEST_SUITE_P(, BadInput, ::testing::ValuesIn(kKinds),

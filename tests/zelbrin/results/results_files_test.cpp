@@ -163,9 +163,21 @@ TEST_F(ResultsFiles, AnEmptyDateAndOrganisationSaveAsHashDotTxt) {
 }
 
 // Mend: a name that cannot be a plain file name here writes nothing, is told, and gives no
-// beep. Checked before any other step, so the 削除 button stays.
+// beep. Checked before any other step, so the 削除 button stays. A date of 80 characters of
+// three bytes makes a name too long for its temporary file.
 TEST_F(ResultsFiles, ANameThatCannotBeAFileNameIsRefused) {
-    for (const std::string date : {"2001/11/24", "11:24", "a\tb", "何?", "<", "\"x\"", "|"}) {
+    std::string eighty;
+    for (int i = 0; i < 80; ++i)
+        eighty += "日";
+    const std::string unsafe = "はファイル名に使えない文字を含んでいます。";
+    for (const auto& [date, why] : {std::pair{std::string("2001/11/24"), unsafe},
+                                    {"11:24", unsafe},
+                                    {"a\tb", unsafe},
+                                    {"何?", unsafe},
+                                    {"<", unsafe},
+                                    {"\"x\"", unsafe},
+                                    {"|", unsafe},
+                                    {eighty, std::string("はファイル名として長すぎます。")}}) {
         SCOPED_TRACE(date);
         Form1& f = openResults();
         f.hiduke.setText(date);
@@ -173,8 +185,7 @@ TEST_F(ResultsFiles, ANameThatCannotBeAFileNameIsRefused) {
         person.boxes.clear();
         person.queueAnswer(Answer::Ok);
         f.mnusave.click();
-        expectOnlyBox("#" + date + ".txtはファイル名に使えない文字を含んでいます。", Buttons::Ok,
-                      "Zelbrin");
+        expectOnlyBox("#" + date + ".txt" + why, Buttons::Ok, "Zelbrin");
         EXPECT_EQ(person.beeps, 0);
         EXPECT_TRUE(f.Command2.visible());
         EXPECT_TRUE(listing().empty());

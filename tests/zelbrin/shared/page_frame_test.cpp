@@ -126,17 +126,27 @@ TEST_F(PublishPage, WritesCodePage932BetweenTwoBeeps) {
     EXPECT_TRUE(person.boxes.empty());
 }
 
-// Mend: a name that cannot be a file here is refused at once, with no beep at all.
+// Mend: a name that cannot be a file here is refused at once, with no beep at all; so is one
+// too long for its temporary file (80 characters of three bytes and 試合.htm).
 TEST_F(PublishPage, NamesThatCannotBeFilesAreRefusedWithoutABeep) {
     std::filesystem::create_directory("2001");
-    for (const std::string name :
-         {"2001/11/24ABC試合.htm", "a:b試合.htm", "a\tb試合.htm", "a|b試合.htm", "..\\x試合.htm"}) {
+    std::string eighty;
+    for (int i = 0; i < 80; ++i)
+        eighty += "秋";
+    const std::string unsafe = "はファイル名に使えない文字を含んでいます。";
+    for (const auto& [name, why] :
+         {std::pair{std::string("2001/11/24ABC試合.htm"), unsafe},
+          {"a:b試合.htm", unsafe},
+          {"a\tb試合.htm", unsafe},
+          {"a|b試合.htm", unsafe},
+          {"..\\x試合.htm", unsafe},
+          {eighty + "試合.htm", std::string("はファイル名として長すぎます。")}}) {
         SCOPED_TRACE(name);
         person.boxes.clear();
         person.queueAnswer(forms::Answer::Ok);
         zelbrin::publishPage(person, name, "page\r\n");
         ASSERT_EQ(person.boxes.size(), 1u);
-        EXPECT_EQ(person.boxes[0].text, name + "はファイル名に使えない文字を含んでいます。");
+        EXPECT_EQ(person.boxes[0].text, name + why);
         EXPECT_EQ(person.boxes[0].buttons, forms::Buttons::Ok);
         EXPECT_EQ(person.boxes[0].caption, "Zelbrin");
         EXPECT_EQ(person.beeps, 0);
