@@ -246,7 +246,9 @@ TEST_P(KillWhileKept, AtTheRenameTheOldOrTheNewStateComesBack) {
         }
     }
     std::cout << "recovery, " << kind.name << ": " << kills
-              << " kills at the store's rename, each showing the state before or after it\n";
+              << " kills at the store's rename: " << kills / 2
+              << " just before it showed the state written before, " << kills / 2
+              << " just after it the state it wrote\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(, KillWhileKept, ::testing::ValuesIn(kKinds),
