@@ -30,6 +30,10 @@ class Window : public Captioned {
 
     bool maximised() const { return maximised_; }
     void setMaximised(bool m);
+    // Fitted to the screen, this window takes the scale of `other` (which outlives it), so
+    // that two halves of one sheet show alike.
+    void shareScaleOf(const Window& other) { scaleOf_ = &other; }
+    const Window* scaleOf() const { return scaleOf_; }
 
     // Setting the back colour repaints the window and erases the drawing surface.
     void setBackColour(BasicColour c) override;
@@ -63,6 +67,7 @@ class Window : public Captioned {
     bool closing_ = false;
     bool loadedBefore_ = false;
     bool maximised_;
+    const Window* scaleOf_ = nullptr;
     std::vector<PaintedPicture> surface_;
     std::uint64_t erasures_ = 0;
     std::vector<Control*> controls_;

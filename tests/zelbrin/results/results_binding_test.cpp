@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -121,6 +123,27 @@ TEST_F(ResultsOnScreen, AClickOnAChampionMarkColoursItsSide) {
     QTest::mouseClick(mark, Qt::LeftButton);
     EXPECT_EQ(second().champ2(9).value(), 0);
     EXPECT_EQ(side->palette().color(QPalette::Base), QColor(255, 255, 255));
+}
+
+// Both halves of one sheet show at one scale, though Form2 has no header; the band below its
+// last bout takes what is left.
+TEST_F(ResultsOnScreen, TheSecondResultsWindowFitsAtTheFirstsScale) {
+    press(launcher->Command2);
+    trigger(first().mnunext);
+    for (QSize client : {QSize(1280, 980), QSize(1920, 1030), QSize(1366, 700), QSize(800, 560)}) {
+        SCOPED_TRACE(testing::Message() << client.width() << "x" << client.height());
+        for (forms::Window* w :
+             {static_cast<forms::Window*>(&first()), static_cast<forms::Window*>(&second())}) {
+            auto* top = static_cast<QMainWindow*>(desktop->windowWidget(*w));
+            top->resize(client.width(), client.height() + top->menuBar()->height());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return desktop->clientArea(*w)->size() == client; }));
+        }
+        const double one = desktop->twipsOf(first()).scale;
+        // Form1's content box, 12015 x 8175 twips, limits it.
+        EXPECT_DOUBLE_EQ(one,
+                         std::min(client.width() * 15.0 / 12015, client.height() * 15.0 / 8175));
+        EXPECT_DOUBLE_EQ(desktop->twipsOf(second()).scale, one);
+    }
 }
 
 }  // namespace
