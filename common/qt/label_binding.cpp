@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "common/qt/caption_drawing.h"
 #include "common/qt/convert.h"
 
 namespace qtforms {
@@ -29,7 +30,32 @@ void LabelWidget::setLook(const Look& look) {
     if (look == look_)
         return;
     look_ = look;
+    updateToolTip();
     update();
+}
+
+QRect LabelWidget::captionBox() const {
+    return look_.border ? rect().adjusted(kBorder, kBorder, -kBorder, -kBorder) : rect();
+}
+
+void LabelWidget::updateToolTip() {
+    const QString shown =
+        fitCaption(look_.text, font(), captionBox().width(), this).whole(look_.text, font())
+            ? QString()
+            : look_.text;
+    if (toolTip() != shown)
+        setToolTip(shown);
+}
+
+void LabelWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    updateToolTip();
+}
+
+void LabelWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        updateToolTip();
 }
 
 QSize LabelWidget::fittedSize() const {
@@ -40,18 +66,22 @@ QSize LabelWidget::fittedSize() const {
                  fm.height() + frame);
 }
 
+void paintLabel(QPainter& p, const QRect& rect, const LabelWidget::Look& look, const QFont& font) {
+    if (!look.transparent)
+        p.fillRect(rect, look.back);
+    QRect inner = rect;
+    if (look.border) {
+        qDrawWinPanel(&p, rect, bevelPalette(), true, nullptr);
+        inner.adjust(LabelWidget::kBorder, LabelWidget::kBorder, -LabelWidget::kBorder,
+                     -LabelWidget::kBorder);
+    }
+    p.setPen(look.fore);
+    drawCaption(p, inner, look.text, font, look.align);
+}
+
 void LabelWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (!look_.transparent)
-        p.fillRect(rect(), look_.back);
-    QRect inner = rect();
-    if (look_.border) {
-        qDrawWinPanel(&p, rect(), bevelPalette(), true, nullptr);
-        inner.adjust(kBorder, kBorder, -kBorder, -kBorder);
-    }
-    p.setPen(look_.fore);
-    const int flow = look_.wrap ? Qt::TextWordWrap : Qt::TextSingleLine;
-    p.drawText(inner, static_cast<int>(look_.align | Qt::AlignTop) | flow, look_.text);
+    paintLabel(p, rect(), look_, font());
 }
 
 void LabelWidget::mousePressEvent(QMouseEvent* event) {
@@ -100,15 +130,16 @@ void LabelBinding::sync() {
                       .back = qColour(m.backColour()),
                       .transparent = d.transparent,
                       .border = d.border,
-                      .align = alignmentOf(d.align),
-                      .wrap = !d.autoSize});
+                      .align = alignmentOf(d.align)});
     if (!d.autoSize) {
         syncPlacement(widget_);
         return;
     }
     // An empty caption keeps the size the layout gives it.
-    const QSize fitted =
+    QSize fitted =
         m.caption().empty() ? twips_.rect(0, 0, d.width, d.height).size() : widget_->fittedSize();
+    if (d.maxRight > 0)
+        fitted.setWidth(std::min(fitted.width(), twips_.x(d.maxRight) - twips_.x(m.left())));
     if (attached() && m.caption().empty())
         m.setMeasuredSize(d.width, d.height);
     else if (attached())

@@ -9,6 +9,8 @@
 #include "common/qt/control_binding.h"
 #include "common/qt/convert.h"
 
+class QPainter;
+
 namespace qtforms {
 
 // A caption painted in its colours, with an optional sunken single border.
@@ -20,7 +22,6 @@ class LabelWidget : public QWidget {
         bool transparent = false;
         bool border = false;
         Qt::Alignment align = Qt::AlignLeft;
-        bool wrap = true;  // a label that sizes itself keeps its text on one line
         bool operator==(const Look&) const = default;
     };
     static constexpr int kBorder = 2;
@@ -30,19 +31,29 @@ class LabelWidget : public QWidget {
     void setLook(const Look& look);
     // The size that just holds the text, border included.
     QSize fittedSize() const;
+    // Where the caption goes: inside the border.
+    QRect captionBox() const;
 
     std::function<void(QMouseEvent*)> pressed, released;
 
   protected:
     void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     // The second press of a left double-click is no press; of any other button it is.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
+    // A caption drawn smaller or cut shows whole in the tooltip.
+    void updateToolTip();
+
     Look look_;
 };
+
+// A label's face: its back colour, its border, its caption, in that font.
+void paintLabel(QPainter& p, const QRect& rect, const LabelWidget::Look& look, const QFont& font);
 
 class LabelBinding : public ControlBinding {
   public:

@@ -39,6 +39,7 @@ class Form2 : public forms::Window {
     forms::MenuItem mnudel{this, layoutRow("mnudel")};
     forms::MenuItem mnupicture{this, layoutRow("mnupicture")};
     forms::MenuItem mnuprint{this, layoutRow("mnuprint")};
+    forms::MenuItem mnuprintplain{this, layoutRow("mnuprintplain")};
     forms::MenuItem mnuback{this, layoutRow("mnuback")};
     forms::MenuItem mnuwhite{this, layoutRow("mnuwhite")};
     forms::MenuItem mnucream{this, layoutRow("mnucream")};
@@ -78,7 +79,7 @@ class Form2 : public forms::Window {
 
     // The board as a picture and on paper
     void SavePicture();
-    void PrintBoard();
+    void PrintBoard(forms::PrintLook look);
 
     // Backgrounds
     void SetBackground(BasicColour colour);

@@ -3,11 +3,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
@@ -111,6 +114,25 @@ TEST_F(DesktopBoxes, TheToolkitsOwnDialogsSpeakJapanese) {
     QDialogButtonBox buttons(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
     EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), "キャンセル");
     EXPECT_EQ(buttons.button(QDialogButtonBox::Save)->text(), "保存");
+}
+
+// Without a printer of its own the system prints to a PDF file, which the dialog proposes in
+// the working directory under the name given, dots and all.
+TEST_F(DesktopBoxes, ThePrintDialogProposesAPdfInTheWorkingDirectory) {
+    form->setCaption("Spring Cup 2.0");
+    std::string proposed, shown;
+    atNextBox([&](QWidget* w) {
+        auto* dialog = qobject_cast<QPrintDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        proposed = dialog->printer()->outputFileName().toStdString();
+        if (auto* name = dialog->findChild<QLineEdit*>("filename"))
+            shown = name->text().toStdString();
+        dialog->reject();
+    });
+    EXPECT_EQ(desktop->printRequest(*form, PrintLook::AsShown, "Spring Cup 2.0.pdf"),
+              PrintOutcome::Cancelled);
+    EXPECT_EQ(shown, QDir::current().filePath("Spring Cup 2.0.pdf").toStdString());
+    EXPECT_EQ(proposed, shown);
 }
 
 TEST_F(DesktopBoxes, SetFocusPutsTheFocusInTheControlsWidget) {
