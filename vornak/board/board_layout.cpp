@@ -79,7 +79,7 @@ ControlSpec titleLabel() {
     s.align = Align::Centre;
     s.autoSize = true;
     // Half a line short of the right half's first connector, so that it never covers a line.
-    s.maxRight = kRightConnector - kLineWidthPixels * kTwipsPerPixel / 2;
+    s.maxRight = kRightConnector - (kLineWidthPixels * kTwipsPerPixel + 1) / 2;
     s.accessibleName = "タイトル";
     return s;
 }
