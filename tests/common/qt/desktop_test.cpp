@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "common/qt/window_picture.h"
 #include "tests/common/qt/bound_form.h"
 
 using namespace forms;
@@ -121,10 +122,12 @@ TEST_F(DesktopBoxes, TheToolkitsOwnDialogsSpeakJapanese) {
 TEST_F(DesktopBoxes, ThePrintDialogProposesAPdfInTheWorkingDirectory) {
     form->setCaption("Spring Cup 2.0");
     std::string proposed, shown;
+    QPageLayout page;
     atNextBox([&](QWidget* w) {
         auto* dialog = qobject_cast<QPrintDialog*>(w);
         ASSERT_NE(dialog, nullptr);
         proposed = dialog->printer()->outputFileName().toStdString();
+        page = dialog->printer()->pageLayout();
         if (auto* name = dialog->findChild<QLineEdit*>("filename"))
             shown = name->text().toStdString();
         dialog->reject();
@@ -133,6 +136,24 @@ TEST_F(DesktopBoxes, ThePrintDialogProposesAPdfInTheWorkingDirectory) {
               PrintOutcome::Cancelled);
     EXPECT_EQ(shown, QDir::current().filePath("Spring Cup 2.0.pdf").toStdString());
     EXPECT_EQ(proposed, shown);
+    EXPECT_EQ(page.pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(page.orientation(), QPageLayout::Landscape);
+}
+
+// A real default printer stays the one the dialog offers; a PDF printer gives way to the file.
+TEST(PrinterChoice, OnlyNoPrinterOrAPdfPrinterPrintsToAFile) {
+    const struct {
+        const char *name, *model;
+        bool toFile;
+    } cases[] = {
+        {"", "", true},
+        {"PDF", "Generic CUPS-PDF Printer", true},
+        {"Office", "Generic CUPS-PDF Printer (w/ options)", true},
+        {"Office", "HP LaserJet 4250 Postscript", false},
+        {"EPSON_EW-M752T", "EPSON EW-M752T Series", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(qtforms::printsToFile(c.name, c.model), c.toFile) << c.name << " " << c.model;
 }
 
 TEST_F(DesktopBoxes, SetFocusPutsTheFocusInTheControlsWidget) {
