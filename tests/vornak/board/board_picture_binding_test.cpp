@@ -17,15 +17,8 @@ namespace {
 // 2 pixels per 15 twips of the board's content box, 12015 x 8055 twips.
 constexpr QSize kPictureSize(1602, 1074);
 
-class BoardPictureOnScreen : public BoardOnScreenBase {
+class BoardPictureOnScreen : public MarkedBoardOnScreen {
   protected:
-    void SetUp() override {
-        InTempDir::SetUp();
-        openBoard({"Aoki", "Baba"});
-        QTest::mousePress(desktop_->widgetFor(board_->Label1(0)), Qt::LeftButton);
-        ASSERT_TRUE(board_->marked(1));
-    }
-
     QImage savePicture(const std::filesystem::path& path) {
         desktop_->queueSavePath(path.string());
         board_->mnupicture.click();

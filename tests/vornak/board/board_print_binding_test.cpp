@@ -85,15 +85,8 @@ bool dark(QRgb c) {
     return qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100;
 }
 
-class BoardPrint : public BoardOnScreenBase {
+class BoardPrint : public MarkedBoardOnScreen {
   protected:
-    void SetUp() override {
-        InTempDir::SetUp();
-        openBoard({"Aoki", "Baba"});
-        QTest::mousePress(desktop_->widgetFor(board_->Label1(0)), Qt::LeftButton);
-        ASSERT_TRUE(board_->marked(1));
-    }
-
     // Prints through `item` to a PDF file in the working directory, on the paper the person
     // picks.
     QString print(forms::MenuItem& item, const std::string& name,
