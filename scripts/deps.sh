@@ -9,6 +9,13 @@ project_packages=(
   fonts-ipafont-gothic fonts-noto-cjk qt6-translations-l10n
 )
 
+# What the tests need besides: Qt's private headers, through which a test switches accessibility
+# on, and a screen reader's session (virtual screen, window manager, accessibility bus, client).
+test_packages=(
+  qt6-base-private-dev
+  xvfb openbox x11-utils dbus at-spi2-core python3-pyatspi
+)
+
 ensure_packages() {
   local wanted=("${project_packages[@]}" "$@") missing=() p
   for p in "${wanted[@]}"; do

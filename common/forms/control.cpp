@@ -113,6 +113,14 @@ void Control::setEnabled(bool e) {
     changed();
 }
 
+void Control::setAccessibleText(AccessibleText text) {
+    beforeChange();
+    if (accessible_ == text)
+        return;
+    accessible_ = std::move(text);
+    changed();
+}
+
 void Control::setMeasuredSize(int width, int height) {
     width_ = width;
     height_ = height;
@@ -128,6 +136,7 @@ void Control::resetToDesign() {
     fore_ = spec_.fore;
     font_ = spec_.font;
     enabled_ = spec_.enabled;
+    accessible_.reset();
 }
 
 Captioned::Captioned(Window* parent, ControlSpec row)

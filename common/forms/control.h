@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "common/colour.h"
@@ -64,6 +65,13 @@ struct ControlSpec {
     std::string accessibleName;
 };
 
+// What assistive technology reads of a control, where its window knows more to say than the
+// layout's name and the caption (a slot tells its entrant and how far it has come).
+struct AccessibleText {
+    std::string name, description;
+    bool operator==(const AccessibleText&) const = default;
+};
+
 // A layout row of this kind and name at this place; every other field keeps its default.
 ControlSpec placedRow(Kind kind, std::string name, int left = 0, int top = 0, int width = 0,
                       int height = 0);
@@ -109,6 +117,10 @@ class Control {
     bool enabled() const { return enabled_; }
     void setEnabled(bool e);
 
+    // Unset, the binding tells the layout's name and the caption.
+    const std::optional<AccessibleText>& accessibleText() const { return accessible_; }
+    void setAccessibleText(AccessibleText text);
+
     // Back to the layout table's values, as when the window is loaded afresh.
     virtual void resetToDesign();
 
@@ -133,6 +145,7 @@ class Control {
     BasicColour back_, fore_;
     Font font_;
     bool enabled_;
+    std::optional<AccessibleText> accessible_;
 };
 
 // Label, button, check box, menu item and window share a caption.

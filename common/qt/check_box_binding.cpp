@@ -33,10 +33,12 @@ void CheckBoxBinding::sync() {
         widget_->setCheckState(state);
     if (widget_->isTristate() != (state == Qt::PartiallyChecked))
         widget_->setTristate(state == Qt::PartiallyChecked);
+    // A new style sheet puts back the palette the widget had when the last one was set, so
+    // the colours go on after it.
+    syncIndicator();
     setColourRole(widget_, QPalette::Window, qColour(m.backColour()));
     setColourRole(widget_, QPalette::WindowText, qColour(m.foreColour()));
     syncFont(widget_);
-    syncIndicator();
     syncPlacement(widget_);
 }
 

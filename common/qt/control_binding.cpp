@@ -48,14 +48,21 @@ void ControlBinding::refresh() {
         syncAccessibleName(w);
 }
 
-// The layout's name, else the caption. A control named apart from its caption (a slot, a
-// count) tells its caption as the description.
+// What the window told, else the layout's name, else the caption. A control named apart from
+// its caption (the title, a count) tells its caption as the description. Qt raises the change
+// events.
 void ControlBinding::syncAccessibleName(QWidget* widget) const {
-    const auto* captioned = dynamic_cast<const forms::Captioned*>(model_);
-    const std::string& given = model_->design().accessibleName;
-    const QString caption = captioned ? shownText(captioned->caption()) : QString();
-    const QString name = given.empty() ? caption : qText(given);
-    const QString description = given.empty() ? QString() : caption;
+    QString name, description;
+    if (const auto& told = model_->accessibleText()) {
+        name = shownText(told->name);
+        description = shownText(told->description);
+    } else {
+        const auto* captioned = dynamic_cast<const forms::Captioned*>(model_);
+        const std::string& given = model_->design().accessibleName;
+        const QString caption = captioned ? shownText(captioned->caption()) : QString();
+        name = given.empty() ? caption : qText(given);
+        description = given.empty() ? QString() : caption;
+    }
     if (widget->accessibleName() != name)
         widget->setAccessibleName(name);
     if (widget->accessibleDescription() != description)

@@ -3,7 +3,9 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextCursor>
 #include <algorithm>
+#include <utility>
 
 #include "common/codepage.h"
 
@@ -14,55 +16,126 @@ bool cp932Holds(const QString& text) {
 }
 
 TakenInput takenInput(const QString& text) {
-    if (!text.contains(u'"') && cp932Holds(text))
-        return {text, false};
+    if (!text.contains(u'"') && !text.contains(u'\t') && cp932Holds(text))
+        return {text, false, {}};
     TakenInput taken;
     for (char32_t c : text.toUcs4()) {
+        if (c == U'\t') {
+            taken.text += u' ';
+            continue;
+        }
         const char32_t held = c == U'"' ? 0 : cp932::heldAs(c);
-        if (held == 0)
-            taken.dropped = true;
-        else
+        if (held != 0) {
             taken.text += QString::fromUcs4(&held, 1);
+            continue;
+        }
+        taken.dropped = true;
+        const QString character = QString::fromUcs4(&c, 1);
+        if (c != U'"' && taken.unheld.size() < kNamedCharacters &&
+            !taken.unheld.contains(character))
+            taken.unheld.append(character);
     }
     return taken;
 }
 
-QValidator::State Cp932Validator::validate(QString& input, int& pos) const {
-    // The edit is what lies between the parts that input and baseline share at both ends,
-    // never splitting a surrogate pair.
-    const qsizetype shorter = std::min(input.size(), baseline_.size());
+KeptEdit keptEdit(const QString& before, const QString& after) {
+    const qsizetype shorter = std::min(before.size(), after.size());
     qsizetype head = 0;
-    while (head < shorter && input[head] == baseline_[head])
+    while (head < shorter && after[head] == before[head])
         ++head;
-    if (head > 0 && input[head - 1].isHighSurrogate())
+    if (head > 0 && after[head - 1].isHighSurrogate())
         --head;
     qsizetype tail = 0;
     while (tail < shorter - head &&
-           input[input.size() - 1 - tail] == baseline_[baseline_.size() - 1 - tail])
+           after[after.size() - 1 - tail] == before[before.size() - 1 - tail])
         ++tail;
-    if (tail > 0 && input[input.size() - tail].isLowSurrogate())
+    if (tail > 0 && after[after.size() - tail].isLowSurrogate())
         --tail;
-    const QString added = input.mid(head, input.size() - head - tail);
-    const TakenInput taken = takenInput(added);
-    if (taken.dropped && refused)
-        refused();
-    if (taken.text.isEmpty() && !added.isEmpty())
+    KeptEdit edit;
+    edit.at = head;
+    edit.removed = before.size() - head - tail;
+    edit.added = after.size() - head - tail;
+    edit.taken = takenInput(after.mid(head, edit.added));
+    return edit;
+}
+
+std::string unheldMessage(const QStringList& characters) {
+    return "「" + characters.join(QStringLiteral("、")).toStdString() +
+           "」はファイルに書けない文字のため、入力できませんでした。";
+}
+
+void UnheldNotice::add(const QStringList& characters) {
+    const bool queued = !pending_.isEmpty();
+    for (const QString& c : characters)
+        if (pending_.size() < kNamedCharacters && !pending_.contains(c))
+            pending_.append(c);
+    if (!queued && !pending_.isEmpty())
+        QMetaObject::invokeMethod(
+            this, [this] { showNow(); }, Qt::QueuedConnection);
+}
+
+void UnheldNotice::showNow() {
+    const QStringList named = std::exchange(pending_, {});
+    if (show_ && !named.isEmpty())
+        show_(unheldMessage(named));
+}
+
+Cp932Validator::Cp932Validator(QLineEdit* box) : QValidator(box) {
+    box->setValidator(this);
+    // Those who listen to textChanged hear the text put back as well.
+    connect(box, &QLineEdit::textChanged, this, [this, box] {
+        if (box->text() != baseline_)
+            box->setText(baseline_);
+    });
+}
+
+QValidator::State Cp932Validator::validate(QString& input, int& pos) const {
+    const KeptEdit edit = keptEdit(baseline_, input);
+    if (edit.taken.dropped && refused)
+        refused(edit.taken);
+    if (edit.refused())
         return Invalid;
-    if (taken.text != added) {
-        input = input.left(head) + taken.text + input.right(tail);
-        if (pos >= head + added.size())
-            pos += taken.text.size() - added.size();
-        else if (pos > head)
-            pos = head + std::min(pos - head, taken.text.size());
+    const QString& kept = edit.taken.text;
+    if (QStringView(input).mid(edit.at, edit.added) != kept) {
+        input.replace(edit.at, edit.added, kept);
+        const qsizetype end = edit.at + edit.added;
+        if (pos >= end)
+            pos += static_cast<int>(kept.size() - edit.added);
+        else if (pos > edit.at)
+            pos = static_cast<int>(edit.at + std::min(pos - edit.at, kept.size()));
     }
     baseline_ = input;
     return Acceptable;
 }
 
+Cp932PlainTextEdit::Cp932PlainTextEdit(QWidget* parent) : QPlainTextEdit(parent) {
+    // Connected first, so that whoever listens to textChanged afterwards reads the folded text.
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { changed(); });
+}
+
+void Cp932PlainTextEdit::changed() {
+    const QString now = toPlainText();
+    if (now == baseline_)
+        return;
+    const KeptEdit edit = keptEdit(baseline_, now);
+    if (edit.taken.dropped && refused)
+        refused(edit.taken);
+    const QString replacement =
+        edit.refused() ? baseline_.mid(edit.at, edit.removed) : edit.taken.text;
+    if (replacement != now.mid(edit.at, edit.added)) {
+        const QSignalBlocker blocker(this);
+        QTextCursor cursor(document());
+        cursor.setPosition(static_cast<int>(edit.at));
+        cursor.setPosition(static_cast<int>(edit.at + edit.added), QTextCursor::KeepAnchor);
+        cursor.insertText(replacement);
+    }
+    baseline_ = toPlainText();
+}
+
 QString Cp932PlainTextEdit::take(const QString& text) {
     TakenInput taken = takenInput(text);
     if (taken.dropped && refused)
-        refused();
+        refused(taken);
     return std::move(taken.text);
 }
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include <qdrawutil.h>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include "common/qt/caption_drawing.h"
 #include "common/qt/convert.h"
@@ -96,6 +98,19 @@ void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
 }
 
+void LabelWidget::pressButton(Qt::MouseButton button) {
+    const QPointF at = QRectF(rect()).center();
+    const QPointF global = mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, button, button, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, button, Qt::NoButton,
+                        Qt::NoModifier);
+    // The press may close the window the label is in.
+    const QPointer<LabelWidget> alive(this);
+    QCoreApplication::sendEvent(this, &press);
+    if (alive)
+        QCoreApplication::sendEvent(this, &release);
+}
+
 void LabelWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         event->accept();
@@ -118,6 +133,10 @@ LabelBinding::LabelBinding(forms::Label& model, Twips twips, QWidget* clientArea
         auto* label = as<forms::Label>();
         if (click_.released(e, widget_->rect()) && label)
             label->click();
+    };
+    widget_->takesPresses = [this] {
+        auto* label = as<forms::Label>();
+        return label && label->MouseDown != nullptr;
     };
 }
 

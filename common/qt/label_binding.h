@@ -15,6 +15,8 @@ namespace qtforms {
 
 // A caption painted in its colours, with an optional sunken single border.
 class LabelWidget : public QWidget {
+    Q_OBJECT
+
   public:
     struct Look {
         QString text;
@@ -35,6 +37,11 @@ class LabelWidget : public QWidget {
     QRect captionBox() const;
 
     std::function<void(QMouseEvent*)> pressed, released;
+
+    // For assistive technology: whether a press does anything, and a press and release of the
+    // button in the label's middle, delivered as the mouse's are.
+    std::function<bool()> takesPresses;
+    void pressButton(Qt::MouseButton button);
 
   protected:
     void paintEvent(QPaintEvent*) override;

@@ -13,7 +13,9 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QTimer>
+#include <limits>
 
+#include "common/qt/accessible_label.h"
 #include "common/qt/client_area.h"
 #include "common/qt/convert.h"
 #include "common/qt/cp932_input.h"
@@ -28,8 +30,11 @@ constexpr char kCancelText[] = "キャンセル";
 
 QtDesktop::QtDesktop(std::string programName)
     : forms::Desktop(std::move(programName)),
-      twips_(Twips::forScreen(QGuiApplication::primaryScreen())) {
+      twips_(Twips::forScreen(QGuiApplication::primaryScreen())),
+      inputBoxNotice_(std::make_unique<UnheldNotice>(
+          [this](const std::string& message) { messageBox(message); })) {
     installFontSubstitutions();
+    installAccessibleInterfaces();
     if (toolkitTexts_.load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&toolkitTexts_);
 }
@@ -72,15 +77,18 @@ std::string QtDesktop::inputBox(const std::string& prompt, const std::string& ti
     dialog.setWindowTitle(qText(title.empty() ? programName() : title));
     dialog.setLabelText(qText(prompt));
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setTextValue(qText(answer));
     dialog.setOkButtonText("OK");
     dialog.setCancelButtonText(QString::fromUtf8(kCancelText));
     if (auto* edit = dialog.findChild<QLineEdit*>()) {
+        edit->setMaxLength(std::numeric_limits<int>::max());
         auto* validator = new Cp932Validator(edit);
-        validator->setBaseline(edit->text());
-        validator->refused = [this] { beep(); };
-        edit->setValidator(validator);
+        validator->setBaseline(qText(answer));
+        validator->refused = [this](const TakenInput& taken) {
+            beep();
+            inputBoxNotice_->add(taken.unheld);
+        };
     }
+    dialog.setTextValue(qText(answer));
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return utf8(dialog.textValue());

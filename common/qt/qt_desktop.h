@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QTranslator>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "common/forms/controls.h"
@@ -16,6 +17,7 @@ class QWidget;
 namespace qtforms {
 
 class ControlBinding;
+class UnheldNotice;
 class WindowBinding;
 
 // The desktop of a Qt Widgets program: one top-level widget for each open window model.
@@ -62,6 +64,7 @@ class QtDesktop : public forms::Desktop {
 
     Twips twips_;
     QTranslator toolkitTexts_;  // the toolkit's own dialogs in Japanese
+    std::unique_ptr<UnheldNotice> inputBoxNotice_;
     std::map<const forms::Window*, QPointer<WindowBinding>> windows_;
 };
 

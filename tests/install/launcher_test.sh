@@ -36,6 +36,8 @@ fresh() {
   done
 }
 fake_xdg() { printf '#!/bin/sh\necho "$HOME/書類"\n' >"$scratch/fakebin/xdg-user-dir"; chmod +x "$scratch/fakebin/xdg-user-dir"; }
+real_xdg() { ln -s "$(command -v xdg-user-dir)" "$scratch/fakebin/xdg-user-dir"; }
+command -v xdg-user-dir >/dev/null || { echo "xdg-user-dir is not installed (./test installs it)"; exit 1; }
 
 for pair in vornak:Vornak zelbrin:Zelbrin; do
   program=${pair%%:*} folder=${pair#*:}
@@ -43,6 +45,14 @@ for pair in vornak:Vornak zelbrin:Zelbrin; do
   expect "$program in the documents folder" "$scratch/home/書類/$folder" "$(start "$program")"
   fresh
   expect "$program without xdg-user-dir" "$scratch/home/Documents/$folder" "$(start "$program")"
+  fresh; real_xdg
+  expect "$program with xdg-user-dir and no user-dirs.dirs" "$scratch/home/$folder" \
+    "$(start "$program")"
+  fresh; real_xdg
+  mkdir -p "$scratch/home/.config"
+  printf 'XDG_DOCUMENTS_DIR="$HOME/文書"\n' >"$scratch/home/.config/user-dirs.dirs"
+  expect "$program in the documents folder of user-dirs.dirs" "$scratch/home/文書/$folder" \
+    "$(start "$program")"
   fresh; fake_xdg
   mkdir -p "$scratch/home/.config/$program"
   printf '%s\n' "$scratch/home/大会 データ" >"$scratch/home/.config/$program/data-folder"

@@ -11,6 +11,7 @@ void Form2::Label1_MouseDown(int index, int button, int /*shift*/, int /*x*/, in
         WithdrawSlot(index);
         desktop().beep();
     }
+    DescribeSlots();
 }
 
 void Form2::AdvanceSlot(int slot) {

@@ -82,6 +82,7 @@ void Form2::PickBracketFile() {
         for (int i = 0; i <= bracket::kChampionSlot; ++i)
             Label1(i).setCaption(contents.captions[static_cast<std::size_t>(i)]);
         title.setCaption(contents.title.value_or(titleFromFileName(name)));
+        DescribeSlots();
     }
     File1.refresh();
     File1.hide();

@@ -26,33 +26,33 @@ class Form2 : public forms::Window {
     forms::Line& Line(int number) { return *lines_.at(static_cast<std::size_t>(number - 1)); }
     bool marked(int stubLine) const;
 
-    forms::Timer Timer1{this, layoutRow("Timer1")};
-    forms::TextBox Text1{this, layoutRow("Text1")};
-    forms::Button Command1{this, layoutRow("Command1")};
-    forms::FileList File1{this, layoutRow("File1")};
-    forms::Picture Image1{this, layoutRow("Image1")};
-    forms::Label title{this, layoutRow("title")};
+    forms::Timer Timer1{this, layoutRow("Timer1")};       // once after opening: the wallpaper
+    forms::TextBox Text1{this, layoutRow("Text1")};       // rename box
+    forms::Button Command1{this, layoutRow("Command1")};  // 削除
+    forms::FileList File1{this, layoutRow("File1")};      // "%*.txt"
+    forms::Picture Image1{this, layoutRow("Image1")};     // wallpaper picture
+    forms::Label title{this, layoutRow("title")};         // the title over the board
 
-    forms::MenuItem mnufile{this, layoutRow("mnufile")};
-    forms::MenuItem mnuload{this, layoutRow("mnuload")};
-    forms::MenuItem mnusave{this, layoutRow("mnusave")};
-    forms::MenuItem mnudel{this, layoutRow("mnudel")};
-    forms::MenuItem mnupicture{this, layoutRow("mnupicture")};
-    forms::MenuItem mnuprint{this, layoutRow("mnuprint")};
-    forms::MenuItem mnuprintplain{this, layoutRow("mnuprintplain")};
-    forms::MenuItem mnuback{this, layoutRow("mnuback")};
-    forms::MenuItem mnuwhite{this, layoutRow("mnuwhite")};
-    forms::MenuItem mnucream{this, layoutRow("mnucream")};
-    forms::MenuItem mnuorange{this, layoutRow("mnuorange")};
-    forms::MenuItem mnurnd{this, layoutRow("mnurnd")};
-    forms::MenuItem mnuwall{this, layoutRow("mnuwall")};
-    forms::MenuItem mnumember{this, layoutRow("mnumember")};
-    forms::MenuItem mnutitle{this, layoutRow("mnutitle")};
-    forms::MenuItem mnureturn{this, layoutRow("mnureturn")};
+    forms::MenuItem mnufile{this, layoutRow("mnufile")};              // ファイル
+    forms::MenuItem mnuload{this, layoutRow("mnuload")};              // 読込
+    forms::MenuItem mnusave{this, layoutRow("mnusave")};              // 記録
+    forms::MenuItem mnudel{this, layoutRow("mnudel")};                // 削除
+    forms::MenuItem mnupicture{this, layoutRow("mnupicture")};        // 画像として保存
+    forms::MenuItem mnuprint{this, layoutRow("mnuprint")};            // 印刷
+    forms::MenuItem mnuprintplain{this, layoutRow("mnuprintplain")};  // 印刷（背景なし）
+    forms::MenuItem mnuback{this, layoutRow("mnuback")};              // 背景
+    forms::MenuItem mnuwhite{this, layoutRow("mnuwhite")};            // 白
+    forms::MenuItem mnucream{this, layoutRow("mnucream")};            // クリーム色
+    forms::MenuItem mnuorange{this, layoutRow("mnuorange")};          // オレンジ色
+    forms::MenuItem mnurnd{this, layoutRow("mnurnd")};                // ランダム
+    forms::MenuItem mnuwall{this, layoutRow("mnuwall")};              // 壁紙
+    forms::MenuItem mnumember{this, layoutRow("mnumember")};          // メンバー変更
+    forms::MenuItem mnutitle{this, layoutRow("mnutitle")};            // タイトル変更
+    forms::MenuItem mnureturn{this, layoutRow("mnureturn")};          // 戻る
 
-    std::int16_t dflg = 0;
-    std::int16_t mflg = 0;
-    std::int16_t nm = 0;
+    std::int16_t dflg = 0;  // -1: a pick in File1 is for 削除
+    std::int16_t mflg = 0;  // -1: rename mode
+    std::int16_t nm = 0;    // the slot the rename box is by
 
     // Opening
     void OpenBoard();
@@ -68,6 +68,10 @@ class Form2 : public forms::Window {
     void ConfirmRename(int keyCode);
     void ChangeTitle();
     void TitleChange();
+
+    // What a screen reader hears of each slot: its place and entrant, and how far the entrant
+    // has come. Every handler that changes a slot's caption or a mark ends with it.
+    void DescribeSlots();
 
     // Bracket files
     void SaveBracket();

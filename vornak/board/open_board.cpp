@@ -18,7 +18,8 @@ void Form2::OpenBoard() {
         Label1(i).setCaption(drawnOrder_.item(i).value_or(""));
     title.setCaption(competitionName_.text());
     // the window's caption follows the title
-    setCaption(title.caption());
+    TitleChange();
+    DescribeSlots();
 }
 
 }  // namespace vornak

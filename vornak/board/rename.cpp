@@ -26,6 +26,7 @@ void Form2::ConfirmRename(int keyCode) {
     Text1.hide();
     Text1.setText("");
     mflg = 0;
+    DescribeSlots();
 }
 
 void Form2::ChangeTitle() {
@@ -38,6 +39,8 @@ void Form2::ChangeTitle() {
 
 void Form2::TitleChange() {
     setCaption(title.caption());
+    // An empty title bar still leaves the window a name.
+    setAccessibleText({title.caption().empty() ? "トーナメント表" : title.caption(), ""});
 }
 
 }  // namespace vornak

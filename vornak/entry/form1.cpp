@@ -14,6 +14,11 @@ Form1::Form1(forms::Desktop& desktop) : forms::Window(desktop, layoutRow("Form1"
     Command6.Click = [this] { DrawOrder(); };
     Command4.Click = [this] { MakeTable(); };
     Command7.Click = [this] { ExitProgram(); };
+    // Enter in the name box registers, as 登録 does.
+    Text1.KeyPress = [this](int keyCode) {
+        if (keyCode == forms::kEnterKey)
+            RegisterEntrant();
+    };
 }
 
 // Every step runs; nothing is reported.

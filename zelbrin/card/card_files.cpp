@@ -1,7 +1,9 @@
+#include <tuple>
+
 #include "zelbrin/card/card_file_format.h"
 #include "zelbrin/card/form3.h"
-#include "zelbrin/shared/colour_commands.h"
 #include "zelbrin/shared/sheet_files.h"
+#include "zelbrin/shared/sheet_items.h"
 
 namespace zelbrin {
 
@@ -14,27 +16,14 @@ void Form3::SaveCard() {
 void Form3::PickCardFile() {
     loadSheetFile(desktop(), panel_, [this](RecordReader& reader) {
         const LoadedCard card = readCard(reader);
-        // 1.3
-        hiduke.setText(card.date);
-        dantai.setText(card.organisation);
-        taikai.setText(card.competition);
-        kaijo.setText(card.venue);
-        // 1.4
+        showItems(std::tie(hiduke, dantai, taikai, kaijo),
+                  std::tie(card.date, card.organisation, card.competition, card.venue));
         for (int i = 0; i < kCardBouts; ++i) {
             const LoadedRow& row = card.rows[static_cast<std::size_t>(i)];
-            match(i).setText(row.match);
-            winner(i).setText(row.sideA);
-            loser(i).setText(row.sideB);
-            if (row.champA)
-                champ(i).setValue(*row.champA);
-            if (row.champB)
-                champ2(i).setValue(*row.champB);
+            showItems(std::tie(match(i), winner(i), loser(i), champ(i), champ2(i)),
+                      std::tie(row.match, row.sideA, row.sideB, row.champA, row.champB));
         }
-        // 1.5
-        if (card.back)
-            setBackColour(*card.back);
-        // 1.6
-        paintLabels(labelsInOrder(), card.text);
+        colours_.show({card.back, card.text});
     });
 }
 

@@ -21,6 +21,10 @@ const char* blockEnd(int bout) {
 
 constexpr std::size_t kBlockMarkup = 60;
 
+std::size_t blockSize(const CardRow& row) {
+    return kBlockMarkup + row.match.size() + row.sideA.size() + row.sideB.size();
+}
+
 void appendBoutBlock(std::string& page, const CardRow& row, int bout) {
     if (isBlank(row.sideA))
         return;
@@ -48,16 +52,7 @@ std::string cardPage(const CardSheet& sheet, PageFrame look) {
     look.headingTail.clear();
     if (!sheet.venue.empty())
         appendAll(look.headingTail, "<br>会場　", sheet.venue);
-    std::size_t size = pageFrameSize(look);
-    for (const CardRow& row : sheet.rows)
-        size += kBlockMarkup + row.match.size() + row.sideA.size() + row.sideB.size();
-    std::string page;
-    page.reserve(size);
-    appendPageHead(page, look);
-    for (int bout = kCardBouts; bout >= 1; --bout)
-        appendBoutBlock(page, sheet.rows[static_cast<std::size_t>(bout - 1)], bout);
-    appendPageTail(page, look);
-    return page;
+    return framedPage(look, sheet.rows, blockSize, appendBoutBlock);
 }
 
 }  // namespace zelbrin

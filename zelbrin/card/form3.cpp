@@ -2,7 +2,6 @@
 
 #include "zelbrin/card/card_file_format.h"
 #include "zelbrin/shared/champion.h"
-#include "zelbrin/shared/colour_commands.h"
 #include "zelbrin/shared/option_menus.h"
 #include "zelbrin/shared/sheet.h"
 
@@ -27,15 +26,11 @@ Form3::Form3(forms::Desktop& desktop, forms::Window& launcher)
     Command1.Click = [this] { panel_.cancel(); };
     Command2.Click = [this] { DeleteCardFile(); };
 
-    mnublack.Click = [this] { SetBackground(kBlack); };
-    mnublue.Click = [this] { SetBackground(kBlue); };
-    mnugreen.Click = [this] { SetBackground(kGreen); };
-    mnupink.Click = [this] { SetBackground(kPink); };
-    mnubgrnd.Click = [this] { RandomBackground(); };
-    mnudefcolor.Click = [this] { StoredColours(); };
-    mnufcwhite.Click = [this] { WhiteText(); };
-    mnufcrnd.Click = [this] { RandomText(); };
-    mnudeffcolor.Click = [this] { StoredColours(); };
+    wireColourMenus({mnublack, mnublue, mnugreen, mnupink, mnubgrnd, mnufcwhite, mnufcrnd},
+                    colours_);
+    // Both "設定色" entries show the stored pair.
+    mnudefcolor.Click = [this] { (void)colours_.showStored(); };
+    mnudeffcolor.Click = [this] { (void)colours_.showStored(); };
 
     wireOptionPair(mnuon, mnuoff, cent);
     wireOptionPair(mnushcw, mnushcd, shc);
@@ -50,7 +45,7 @@ void Form3::OpenCardWindow() {
     htc.clear();
     File1.setPattern(kCardFilePattern);
     // the stored colours, or black where none is stored
-    applyStoredColours();
+    (void)colours_.showStored();
     // the page options start centred, bouts in the window colour
     cent = -1;
     shc = 0;

@@ -3,7 +3,6 @@
 #include "zelbrin/results/form2.h"
 #include "zelbrin/results/results_sheet.h"
 #include "zelbrin/shared/champion.h"
-#include "zelbrin/shared/colour_commands.h"
 #include "zelbrin/shared/option_menus.h"
 
 namespace zelbrin {
@@ -27,14 +26,8 @@ Form1::Form1(forms::Desktop& desktop, Form2& second, forms::Window& launcher)
     Command2.Click = [this] { DeleteResultsFile(); };
     mnuhtml.Click = [this] { WriteResultsPage(); };
 
-    mnublack.Click = [this] { SetBackground(kBlack); };
-    mnublue.Click = [this] { SetBackground(kBlue); };
-    mnugreen.Click = [this] { SetBackground(kGreen); };
-    mnupink.Click = [this] { SetBackground(kPink); };
-    mnurnd.Click = [this] { RandomBackground(); };
+    wireColourMenus({mnublack, mnublue, mnugreen, mnupink, mnurnd, mnufwhite, mnufrnd}, colours_);
     mnudefcolor.Click = [this] { StoredBackground(); };
-    mnufwhite.Click = [this] { WhiteText(); };
-    mnufrnd.Click = [this] { RandomText(); };
     mnudeffcolor.Click = [this] { StoredText(); };
 
     wireOptionPair(mnuon, mnuoff, cent);

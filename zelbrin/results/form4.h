@@ -14,7 +14,7 @@ class Form4 : public forms::Window {
   public:
     explicit Form4(forms::Desktop& desktop);
 
-    forms::Picture Image1{this, layoutRow("Image1")};
+    forms::Picture Image1{this, layoutRow("Image1")};     // the banner
     forms::Button Command2{this, layoutRow("Command2")};  // 結果登録
     forms::Button Command1{this, layoutRow("Command1")};  // カード登録
     forms::Button Command3{this, layoutRow("Command3")};  // 終了

@@ -1,8 +1,10 @@
+#include <tuple>
+
 #include "zelbrin/results/form1.h"
 #include "zelbrin/results/form2.h"
 #include "zelbrin/results/results_file_format.h"
-#include "zelbrin/shared/colour_commands.h"
 #include "zelbrin/shared/sheet_files.h"
+#include "zelbrin/shared/sheet_items.h"
 
 namespace zelbrin {
 
@@ -15,33 +17,18 @@ void Form1::SaveResults() {
 // The loaded colours last until the next colour command; ropt.txt is not touched.
 void Form1::PickResultsFile() {
     loadSheetFile(desktop(), panel_, [this](RecordReader& reader) {
-        // 1.2
         const LoadedResults loaded = readResults(reader);
-        // 1.3
-        hiduke.setText(loaded.date);
-        dantai.setText(loaded.organisation);
-        taikai.setText(loaded.competition);
-        kaijo.setText(loaded.venue);
-        kansyu.setText(loaded.audience);
-        // 1.4
+        showItems(std::tie(hiduke, dantai, taikai, kaijo, kansyu),
+                  std::tie(loaded.date, loaded.organisation, loaded.competition, loaded.venue,
+                           loaded.audience));
         for (int i = 0; i < kResultsBouts; ++i) {
             const LoadedBout& row = loaded.rows[static_cast<std::size_t>(i)];
             const BoutControls c = boutControls(*this, i);
-            c.match.setText(row.match);
-            c.winner.setText(row.winner);
-            c.result.setText(row.result);
-            c.loser.setText(row.loser);
-            if (row.champ)
-                c.champ.setValue(*row.champ);
-            if (row.champ2)
-                c.champ2.setValue(*row.champ2);
-            c.comment.setText(row.comment);
+            showItems(std::tie(c.match, c.winner, c.result, c.loser, c.champ, c.champ2, c.comment),
+                      std::tie(row.match, row.winner, row.result, row.loser, row.champ, row.champ2,
+                               row.comment));
         }
-        // 1.5
-        if (loaded.back)
-            paintBack(*loaded.back);
-        // 1.6
-        paintLabels(captionLabels(), loaded.text);
+        colours_.show({loaded.back, loaded.text});
     });
 }
 

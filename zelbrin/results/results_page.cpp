@@ -11,6 +11,11 @@ constexpr char kChampionMark[] = "（王者）";
 
 constexpr std::size_t kBlockMarkup = 80;
 
+std::size_t blockSize(const BoutRow& row) {
+    return kBlockMarkup + row.match.size() + row.winner.size() + row.result.size() +
+           row.loser.size() + row.comment.size();
+}
+
 // Nothing when the bout is not written.
 void appendBoutBlock(std::string& page, const BoutRow& row, bool marks) {
     const bool withMatch = !isBlank(row.match);
@@ -59,17 +64,9 @@ std::string resultsPage(const ResultsSheet& sheet, PageFrame look, bool marks) {
     look.organisation = sheet.organisation;
     look.competition = sheet.competition;
     look.headingTail = headingTail(sheet);
-    std::size_t size = pageFrameSize(look);
-    for (const BoutRow& row : sheet.rows)
-        size += kBlockMarkup + row.match.size() + row.winner.size() + row.result.size() +
-                row.loser.size() + row.comment.size();
-    std::string page;
-    page.reserve(size);
-    appendPageHead(page, look);
-    for (int bout = kResultsBouts; bout >= 1; --bout)
-        appendBoutBlock(page, sheet.rows[static_cast<std::size_t>(bout - 1)], marks);
-    appendPageTail(page, look);
-    return page;
+    return framedPage(
+        look, sheet.rows, blockSize,
+        [marks](std::string& page, const BoutRow& row, int) { appendBoutBlock(page, row, marks); });
 }
 
 }  // namespace zelbrin

@@ -40,27 +40,6 @@ std::size_t pageFrameSize(const PageFrame& f) {
            f.headingTail.size() + f.textColour.size() + f.picture.size();
 }
 
-std::string pageHead(const PageFrame& frame) {
-    std::string page;
-    appendPageHead(page, frame);
-    return page;
-}
-
-std::string pageTail(const PageFrame& frame) {
-    std::string page;
-    appendPageTail(page, frame);
-    return page;
-}
-
-std::string framedPage(const PageFrame& frame, std::string_view blocks) {
-    std::string page;
-    page.reserve(pageFrameSize(frame) + blocks.size());
-    appendPageHead(page, frame);
-    page += blocks;
-    appendPageTail(page, frame);
-    return page;
-}
-
 void publishPage(forms::Desktop& desktop, const std::string& name, std::string_view utf8Page) {
     if (!isSafeFileName(name)) {
         desktop.messageBox(name + "はファイル名に使えない文字を含んでいます。", forms::Buttons::Ok);

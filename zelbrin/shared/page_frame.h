@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -37,9 +39,23 @@ void appendPageTail(std::string& page, const PageFrame& frame);
 // About the size of the frame's own text, to reserve a page in one go.
 std::size_t pageFrameSize(const PageFrame& frame);
 
-std::string pageHead(const PageFrame& frame);
-std::string pageTail(const PageFrame& frame);
-std::string framedPage(const PageFrame& frame, std::string_view blocks);
+// The whole page in one string reserved once: the frame around the bouts' blocks, the last
+// bout first. `blockSize(row)` is about the size of a row's block; `appendBlock(page, row,
+// bout)` appends the block of bout number `bout` (1 for the first row), or nothing.
+template <class Row, std::size_t Bouts, class BlockSize, class AppendBlock>
+std::string framedPage(const PageFrame& frame, const std::array<Row, Bouts>& rows,
+                       BlockSize blockSize, AppendBlock appendBlock) {
+    std::size_t size = pageFrameSize(frame);
+    for (const Row& row : rows)
+        size += blockSize(row);
+    std::string page;
+    page.reserve(size);
+    appendPageHead(page, frame);
+    for (std::size_t bout = Bouts; bout >= 1; --bout)
+        appendBlock(page, rows[bout - 1], static_cast<int>(bout));
+    appendPageTail(page, frame);
+    return page;
+}
 
 // Publishes a page under a name made from user text. A name that cannot be a plain file name
 // here is refused before anything else, without a beep. Otherwise: a beep, the page written

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "common/forms/controls.h"
 #include "common/record_file.h"
 
 namespace zelbrin {
@@ -17,6 +18,15 @@ std::optional<int> readMarkItem(RecordReader& reader) {
     if (!value || *value < 0 || *value > 2)
         return std::nullopt;
     return *value;
+}
+
+void showItem(forms::TextBox& box, const std::string& text) {
+    box.setText(text);
+}
+
+void showItem(forms::CheckBox& mark, const std::optional<int>& value) {
+    if (value)
+        mark.setValue(*value);
 }
 
 }  // namespace zelbrin

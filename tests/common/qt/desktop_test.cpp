@@ -12,6 +12,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -97,8 +98,21 @@ TEST_F(DesktopBoxes, InputBoxReturnsTheTextOrNothingOnCancel) {
     }
 }
 
-TEST_F(DesktopBoxes, InputBoxRefusesWhatCodePage932CannotHold) {
-    QString after;
+// The message comes once the input box has taken the edit, in a box of its own.
+TEST_F(DesktopBoxes, InputBoxRefusesWhatCodePage932CannotHoldAndSaysWhy) {
+    QString after, told;
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [&, poll] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        told = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll->start();
     atNextBox([&](QWidget* w) {
         auto* edit = w->findChild<QLineEdit*>();
         ASSERT_NE(edit, nullptr);
@@ -108,6 +122,8 @@ TEST_F(DesktopBoxes, InputBoxRefusesWhatCodePage932CannotHold) {
     });
     EXPECT_EQ(desktop->inputBox("?", "t", "ab"), "ab");
     EXPECT_EQ(after, "ab");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }));
+    EXPECT_EQ(told, "「한」はファイルに書けない文字のため、入力できませんでした。");
 }
 
 TEST_F(DesktopBoxes, TheToolkitsOwnDialogsSpeakJapanese) {

@@ -117,3 +117,24 @@ TEST_F(Fit, WindowsThatAreNotMaximisedKeepTheirDesignSize) {
     EXPECT_EQ(desktop->twipsOf(*form).scale, 1.0);
     EXPECT_EQ(widget(form->Label1)->geometry(), QRect(10, 10, 100, 25));
 }
+
+// The indicator's size is a style sheet; changing it must not bring back an older colour.
+TEST_F(Fit, ACheckBoxKeepsItsColoursWhenTheFitChanges) {
+    open({.maximised = true});
+    sizeClient(QSize(900, 680));
+    form->Check1.setBackColour(0x000000FF);
+    form->Check1.setForeColour(0x00FF0000);
+    for (QSize client : {QSize(450, 340), QSize(900, 680)}) {
+        SCOPED_TRACE(testing::Message() << client.width() << "x" << client.height());
+        sizeClient(client);
+        const QRect box = widget(form->Check1)->geometry();
+        EXPECT_EQ(pixel(box.topRight() + QPoint(-2, 2)).name().toStdString(), "#ff0000");
+        EXPECT_EQ(widget(form->Check1)->palette().color(QPalette::WindowText).name().toStdString(),
+                  "#0000ff");
+    }
+    QTest::keyClick(top(), Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(
+        pixel(widget(form->Check1)->geometry().topRight() + QPoint(-2, 2)).name().toStdString(),
+        "#ff0000")
+        << "at the actual size";
+}

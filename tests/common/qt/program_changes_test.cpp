@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -278,4 +280,75 @@ TEST_F(ProgramChange, LongTextsShowTheirStartAndTheModelKeepsThemWhole) {
     ASSERT_TRUE(form->List1.removeItem(2));
     EXPECT_EQ(shownTexts(widgetAs<QListView>(form->List1)), QStringList({start, cut}));
     EXPECT_EQ(form->List1.item(1), exact + "y");
+}
+
+namespace {
+
+std::string repeated(const std::string& s, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i)
+        all += s;
+    return all;
+}
+
+}  // namespace
+
+// A box shows whole every text the program gives it up to 64 Ki characters, and the person
+// edits it there. A longer one shows its start, read-only, so that nothing shortened ever
+// reaches the model; the model keeps it whole.
+TEST_F(ProgramChange, LongTextsInBoxesAreNeverCut) {
+    constexpr int kWhole = 64 << 10;
+    const struct {
+        const char* name;
+        std::string text;
+        bool shortened;
+    } texts[] = {
+        {"over 32767", std::string(40000, 'x'), false},
+        {"64 Ki characters", std::string(kWhole, 'x'), false},
+        {"64 Ki characters of three bytes", repeated("選", kWhole), false},
+        {"one character more", std::string(kWhole + 1, 'x'), true},
+        {"1 MiB", std::string(1 << 20, 'x'), true},
+    };
+    for (TextBox* box : {&form->Text1, &form->Text2}) {
+        QWidget* w = widget(*box);
+        auto shown = [&] {
+            if (auto* line = qobject_cast<QLineEdit*>(w))
+                return line->text();
+            return qobject_cast<QPlainTextEdit*>(w)->toPlainText();
+        };
+        auto readOnly = [&] {
+            if (auto* line = qobject_cast<QLineEdit*>(w))
+                return line->isReadOnly();
+            return qobject_cast<QPlainTextEdit*>(w)->isReadOnly();
+        };
+        for (const auto& t : texts) {
+            SCOPED_TRACE(box->name() + ": " + t.name);
+            box->setText(t.text);
+            EXPECT_EQ(box->text(), t.text);
+            EXPECT_EQ(readOnly(), t.shortened);
+            if (t.shortened) {
+                EXPECT_EQ(shown(), QString(kWhole, 'x') + QChar(0x2026));
+                if (auto* line = qobject_cast<QLineEdit*>(w)) {
+                    EXPECT_EQ(line->cursorPosition(), 0) << "the start is in view";
+                }
+            } else {
+                EXPECT_EQ(shown(), qtforms::qText(t.text));
+            }
+            // The person's edits, and an assistive tool's.
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClick(w, Qt::Key_Backspace);
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            a->editableTextInterface()->insertText(0, "a");
+            if (t.shortened) {
+                EXPECT_EQ(box->text(), t.text);
+                EXPECT_EQ(shown(), QString(kWhole, 'x') + QChar(0x2026));
+            } else {
+                EXPECT_EQ(box->text(), qtforms::utf8("a" + qtforms::qText(t.text).chopped(1)));
+            }
+        }
+        box->setText("短い");
+        EXPECT_FALSE(readOnly());
+        EXPECT_EQ(shown(), "短い");
+    }
 }

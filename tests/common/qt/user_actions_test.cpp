@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QInputMethodEvent>
@@ -72,6 +73,15 @@ class UserAction : public Bound {
         e.setCommitString(text);
         QApplication::sendEvent(w, &e);
     }
+    // An input method composing: the text shown under the caret, not yet in the box.
+    void compose(QWidget* w, const QString& preedit) {
+        QInputMethodEvent e(preedit, {});
+        QApplication::sendEvent(w, &e);
+    }
+    // An assistive tool setting the whole text.
+    void setByTool(QWidget* w, const QString& text) {
+        QAccessible::queryAccessibleInterface(w)->setText(QAccessible::Value, text);
+    }
 };
 
 }  // namespace
@@ -136,6 +146,29 @@ TEST_F(UserAction, ReachesTheModelAndRaisesItsEventOnce) {
          [&] { commit(line, "漢字"); },
          {{"Text1.Change", 1}, {"Text1.KeyPress", 2}},
          [&] { EXPECT_EQ(form->Text1.text(), "ab漢字"); }},
+        {"Enter while composing only confirms the conversion",
+         [&] {
+             compose(line, "かな");
+             form->keys.clear();
+             QTest::keyClick(line, Qt::Key_Return);
+         },
+         {},
+         nullptr},
+        {"the conversion committed",
+         [&] { commit(line, "仮名"); },
+         {{"Text1.Change", 1}, {"Text1.KeyPress", 2}},
+         [&] { EXPECT_EQ(form->Text1.text(), "ab漢字仮名"); }},
+        {"Enter after the commit",
+         [&] {
+             form->keys.clear();
+             QTest::keyClick(line, Qt::Key_Enter);
+         },
+         {{"Text1.KeyPress", 1}},
+         [&] { EXPECT_EQ(form->keys, std::vector<int>{13}); }},
+        {"text set by an assistive tool",
+         [&] { setByTool(line, "山田"); },
+         {{"Text1.Change", 1}},
+         [&] { EXPECT_EQ(form->Text1.text(), "山田"); }},
         {"focus leaves the box",
          [&] {
              line->setFocus(Qt::TabFocusReason);
@@ -151,6 +184,10 @@ TEST_F(UserAction, ReachesTheModelAndRaisesItsEventOnce) {
          },
          {{"Text2.Change", 3}},
          [&] { EXPECT_EQ(form->Text2.text(), "x\r\ny"); }},
+        {"multi-line text set by an assistive tool",
+         [&] { setByTool(multi, "一\n二"); },
+         {{"Text2.Change", 1}},
+         [&] { EXPECT_EQ(form->Text2.text(), "一\r\n二"); }},
         {"picture clicked",
          [&] { QTest::mouseClick(widget(form->Image1), Qt::LeftButton, {}, QPoint(5, 5)); },
          {{"Image1.Click", 1}},

@@ -6,8 +6,9 @@
 #include <QImage>
 #include <QTest>
 #include <QWidget>
-#include <initializer_list>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "common/qt/qt_desktop.h"
 #include "tests/support/scripted_qt_desktop.h"
@@ -20,10 +21,11 @@ namespace vornak {
 // painted the wallpaper.
 class BoardOnScreenBase : public InTempDir {
   protected:
-    void openBoard(std::initializer_list<const char*> names) {
-        for (const char* n : names)
+    void openBoard(const std::vector<std::string>& names,
+                   const std::string& competition = "Spring Cup") {
+        for (const std::string& n : names)
             drawn_.addItem(n);
-        competition_.setText("Spring Cup");
+        competition_.setText(competition);
         desktop_ = std::make_unique<ScriptedQtDesktop>("Vornak");
         board_ = std::make_unique<Form2>(*desktop_, drawn_, competition_);
         board_->show();

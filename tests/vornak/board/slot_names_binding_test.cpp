@@ -145,7 +145,12 @@ TEST_F(LongNames, ASlotNameIsDrawnWholeOnOneLineSmallerOrCutBelowTheSmallestSize
     for (const Row& row : kRows) {
         const QString text = row.text(label->width() - 4, font);
         SCOPED_TRACE(testing::Message() << row.what << ": " << text.toStdString());
-        slot.setCaption(qtforms::utf8(text));
+        // Renamed as the person does it, so that the board tells the new name.
+        board_->mnumember.click();
+        slot.mouseDown(forms::kLeftButton);
+        board_->Text1.setText(qtforms::utf8(text));
+        board_->Text1.keyPress(forms::kEnterKey);
+        ASSERT_EQ(board_->mflg, 0);
         {
             SCOPED_TRACE("on screen");
             checkDrawn(grabClient(), label->geometry(), text, font, 1);
@@ -159,11 +164,9 @@ TEST_F(LongNames, ASlotNameIsDrawnWholeOnOneLineSmallerOrCutBelowTheSmallestSize
         EXPECT_EQ(slot.caption(), qtforms::utf8(text)) << "the model keeps the whole name";
         const bool whole = QFontMetricsF(font).horizontalAdvance(text) <= label->width() - 4;
         EXPECT_EQ(label->toolTip(), whole ? QString() : text);
-        EXPECT_NE(accessibleText(label).find(qtforms::utf8(text)) == std::string::npos &&
-                      accessibleText(label, QAccessible::Description).find(qtforms::utf8(text)) ==
-                          std::string::npos,
-                  true)
-            << "read out whole";
+        const std::string heard =
+            accessibleText(label) + "\n" + accessibleText(label, QAccessible::Description);
+        EXPECT_NE(heard.find(qtforms::utf8(text)), std::string::npos) << "read out whole";
     }
 }
 
@@ -188,6 +191,9 @@ TEST_F(LongNames, TheTitleGrowsFromItsCornerUpToHalfALineShortOfTheRightHalf) {
         checkDrawn(grabClient(), at, text, font, 1);
         EXPECT_EQ(board_->caption(), qtforms::utf8(text));
         EXPECT_EQ(label->toolTip(), wanted <= at.width() ? QString() : text);
+        const std::string heard =
+            accessibleText(label) + "\n" + accessibleText(label, QAccessible::Description);
+        EXPECT_NE(heard.find(qtforms::utf8(text)), std::string::npos) << "read out whole";
     }
 }
 

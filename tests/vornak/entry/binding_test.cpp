@@ -1,5 +1,8 @@
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
 #include <QAction>
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -8,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "common/qt/qt_desktop.h"
@@ -33,6 +37,105 @@ void type(QWidget* widget, const QString& character) {
 }
 
 using EntryOnScreen = InTempDir;
+
+// Code page 932 records of names.
+const std::string kYamada = "\"\x8e\x52\x93\x63\"\r\n";  // 山田
+const std::string kSuzuki = "\"\x97\xe9\x96\xd8\"\r\n";  // 鈴木
+
+TEST_F(EntryOnScreen, EnterInTheNameBoxRegistersOnceNoConversionIsOpen) {
+    qtforms::QtDesktop desktop("Vornak");
+    {
+        Form1 form(desktop);
+        form.show();
+        auto* nameBox = qobject_cast<QLineEdit*>(desktop.widgetFor(form.Text1));
+        ASSERT_NE(nameBox, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(desktop.windowWidget(form)));
+        nameBox->setFocus();
+        auto ime = [&](const QString& preedit, const QString& commit) {
+            QInputMethodEvent e(preedit, {});
+            e.setCommitString(commit);
+            QApplication::sendEvent(nameBox, &e);
+        };
+        const struct {
+            const char* name;
+            std::function<void()> act;
+            QStringList entries;
+            std::string file;
+            QString boxAfter;
+        } steps[] = {
+            {"a typed name",
+             [&] {
+                 type(nameBox, "山");
+                 type(nameBox, "田");
+                 QTest::keyClick(nameBox, Qt::Key_Return);
+             },
+             {"山田"},
+             kYamada,
+             ""},
+            {"Enter while composing confirms the conversion only",
+             [&] {
+                 ime("すずき", "");
+                 QTest::keyClick(nameBox, Qt::Key_Return);
+             },
+             {"山田"},
+             kYamada,
+             ""},
+            {"the conversion committed, then Enter",
+             [&] {
+                 ime("", "鈴木");
+                 QTest::keyClick(nameBox, Qt::Key_Enter);
+             },
+             {"山田", "鈴木"},
+             kYamada + kSuzuki,
+             ""},
+            {"a committed name still composing more",
+             [&] {
+                 ime("", "佐藤");
+                 ime("さん", "");
+                 QTest::keyClick(nameBox, Qt::Key_Return);
+             },
+             {"山田", "鈴木"},
+             kYamada + kSuzuki,
+             "佐藤"},
+        };
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.name);
+            step.act();
+            EXPECT_EQ(texts(desktop.widgetFor(form.List1)), step.entries);
+            EXPECT_EQ(readBytes("vornak.txt"), step.file);
+            EXPECT_EQ(nameBox->text(), step.boxAfter);
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// What a screen reader's user types through the tool is registered, saved as the
+// competition name and titles the board, as typed text is.
+TEST_F(EntryOnScreen, TextSetByAnAssistiveToolCountsAsTyped) {
+    qtforms::QtDesktop desktop("Vornak");
+    {
+        Form1 form(desktop);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(desktop.windowWidget(form)));
+        auto tool = [&](forms::TextBox& box) {
+            return QAccessible::queryAccessibleInterface(desktop.widgetFor(box));
+        };
+        auto press = [&](forms::Button& button) {
+            QTest::mouseClick(desktop.widgetFor(button), Qt::LeftButton);
+        };
+        tool(form.Text2)->setText(QAccessible::Value, "春の大会");
+        tool(form.Text1)->setText(QAccessible::Value, "Suzuki");
+        press(form.Command1);
+        tool(form.Text1)->editableTextInterface()->insertText(0, "Sato");
+        press(form.Command1);
+        EXPECT_EQ(readBytes("vornak.txt"), "\"Suzuki\"\r\n\"Sato\"\r\n");
+        EXPECT_EQ(readBytes("topt.txt"), "\"\x8f\x74\x82\xcc\x91\xe5\x89\xef\"\r\n");
+        press(form.Command4);
+        ASSERT_NE(form.board(), nullptr);
+        EXPECT_EQ(desktop.windowWidget(*form.board())->windowTitle(), "春の大会");
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 TEST_F(EntryOnScreen, RegisterButtonAddsTheTypedNameToTheShownLists) {
     qtforms::QtDesktop desktop("Vornak");

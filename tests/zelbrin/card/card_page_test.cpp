@@ -30,6 +30,13 @@ CardSheet withBout12() {
     return s;
 }
 
+// A venue of spaces is not empty, so the heading names it.
+CardSheet spacedVenue() {
+    CardSheet s = example();
+    s.venue = "  ";
+    return s;
+}
+
 CardSheet sides() {
     CardSheet s{"12月1日", "青空", "冬の陣", "", {}};
     s.rows[0] = {"開幕戦", "選手A", "選手B", 1, 1};
@@ -50,6 +57,7 @@ const PageCase kPages[] = {
     {"example.htm", example(), 0x00808000, kWhite, "", -1, 0},
     {"example-white.htm", example(), 0x00808000, kWhite, "", -1, -1},
     {"example-bout12.htm", withBout12(), 0x00808000, kWhite, "", -1, 0},
+    {"spaced-venue.htm", spacedVenue(), 0x00808000, kWhite, "", -1, 0},
     // Both marks, a greyed pair, blank side A, empty and spaced side B, a multi-line side,
     // a blank name and HTML left as typed.
     {"sides.htm", sides(), kBlack, 0x000000FF, "bg.jpg", -1, 0},

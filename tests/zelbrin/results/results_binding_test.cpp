@@ -3,17 +3,22 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <filesystem>
 #include <memory>
 
+#include "common/codepage.h"
 #include "common/qt/qt_desktop.h"
+#include "common/record_file.h"
 #include "tests/support/temp_dir.h"
 #include "zelbrin/results/form4.h"
+#include "zelbrin/results/results_file_format.h"
 
 namespace {
 
@@ -123,6 +128,67 @@ TEST_F(ResultsOnScreen, AClickOnAChampionMarkColoursItsSide) {
     QTest::mouseClick(mark, Qt::LeftButton);
     EXPECT_EQ(second().champ2(9).value(), 0);
     EXPECT_EQ(side->palette().color(QPalette::Base), QColor(255, 255, 255));
+}
+
+// Bout 1's winner (a multi-line box) and bout 2's comment (a one-line box) hold 1 MiB each:
+// the window opens them at once, shows their start, takes no edit of them, and saves and
+// publishes them whole.
+TEST_F(ResultsOnScreen, LongItemsLoadAtOnceAndAreSavedAndPublishedWhole) {
+    zelbrin::ResultsSheet sheet{"1124", "ABC", "冬の陣", "区民館", "1,250", {}};
+    const std::string winner(1 << 20, 'x');
+    std::string comment;
+    while (comment.size() < (1u << 20))
+        comment += "熱戦";
+    sheet.rows[0] = {"第1試合", winner, "体固め", "鈴木", "", false, false};
+    sheet.rows[1] = {"第2試合", "山田", "体固め", "鈴木", comment, false, false};
+    ASSERT_TRUE(writeRecordFile("#1124ABC.txt", {zelbrin::resultsRecord(sheet, 0x00808000, 0)}));
+    const std::string saved = readBytes("#1124ABC.txt");
+
+    press(launcher->Command2);
+    trigger(first().mnuload);
+    first().File1.clickName(0);
+    auto* winnerBox = qobject_cast<QPlainTextEdit*>(desktop->widgetFor(first().winner(0)));
+    auto* commentBox = qobject_cast<QLineEdit*>(desktop->widgetFor(first().comment(1)));
+    ASSERT_NE(winnerBox, nullptr);
+    ASSERT_NE(commentBox, nullptr);
+    EXPECT_TRUE(winnerBox->isReadOnly());
+    EXPECT_TRUE(commentBox->isReadOnly());
+    EXPECT_TRUE(winnerBox->toPlainText().startsWith("xxxx"));
+    EXPECT_TRUE(commentBox->text().startsWith("熱戦熱戦"));
+    QTest::keyClicks(winnerBox, "ab");
+    QTest::keyClicks(commentBox, "ab");
+
+    std::filesystem::rename("#1124ABC.txt", "loaded");
+    trigger(first().mnusave);
+    EXPECT_EQ(readBytes("#1124ABC.txt"), saved);
+    trigger(first().mnuhtml);
+    const std::string page = readBytes("1124ABC結果.htm");
+    EXPECT_NE(page.find(cp932::encode(winner)), std::string::npos);
+    EXPECT_NE(page.find(cp932::encode(comment)), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Form2 opens hidden with Form1 and is fitted again when it first shows.
+TEST_F(ResultsOnScreen, TextStoredColourPaintsTheSecondWindowsMarksOnScreen) {
+    press(launcher->Command2);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(desktop->windowWidget(first())));
+    writeBytes("ropt.txt", "13631488,16777215\r\n");
+    trigger(first().mnudeffcolor);
+    trigger(first().mnunext);
+    QWidget* two = desktop->windowWidget(second());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(two));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return two->isMaximized(); }, 2000));
+    for (auto* marks : {&second().champ, &second().champ2})
+        for (forms::CheckBox* mark : marks->all()) {
+            QWidget* box = desktop->widgetFor(*mark);
+            ASSERT_NE(box, nullptr);
+            const QImage picture = box->grab().toImage();
+            EXPECT_EQ(picture.pixelColor(picture.width() - 2, 1).name().toStdString(), "#0000d0")
+                << mark->name() << "(" << mark->index() << ")";
+        }
 }
 
 // Both halves of one sheet show at one scale, though Form2 has no header; the band below its

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "common/record_file.h"
 #include "tests/zelbrin/results/results_fixture.h"
+#include "zelbrin/results/results_file_format.h"
 
 namespace {
 
@@ -44,6 +46,7 @@ TEST_F(ResultsPage, PagesOfEveryShapeAsTheirGoldenBytes) {
         bool optionsOn;  // otherwise all off and no picture
         std::string options = "8421376,16777215\r\n";
         std::string page = kPage;
+        bool loaded = false;  // saved as a results file and loaded, not typed
     };
     ResultsSheet blankMatches = withoutBouts(example());
     blankMatches.rows[0] = {"\u3000", "", "KO", "Y", "c", 1, 1};
@@ -53,6 +56,16 @@ TEST_F(ResultsPage, PagesOfEveryShapeAsTheirGoldenBytes) {
     noVenue.venue = "";
     ResultsSheet noOrganisation = withoutBouts(example());
     noOrganisation.organisation = "";
+    // Only a file can give a greyed mark; it is no champion on the page.
+    ResultsSheet greyed = withoutBouts(example());
+    greyed.rows[0] = {"シングルマッチ", "選手A", "体固め", "選手B", "", 2, 2};
+    greyed.rows[1] = {"タイトルマッチ", "選手C", "KO", "選手D", "", 1, 2};
+    ResultsSheet spacedLoser = withoutBouts(example());
+    spacedLoser.rows[0] = {"シングルマッチ", "選手A", "体固め", "  ", "", 0, 0};
+    ResultsSheet spacedVenue = withoutBouts(example());
+    spacedVenue.venue = "  ";
+    ResultsSheet noAudience = withoutBouts(example());
+    noAudience.audience = "";
     const Case cases[] = {
         {"example-marks.htm", example(), true},
         {"example-plain.htm", example(), false},
@@ -61,12 +74,30 @@ TEST_F(ResultsPage, PagesOfEveryShapeAsTheirGoldenBytes) {
         {"no-venue.htm", noVenue, false},
         {"no-organisation.htm", noOrganisation, false, "8421376,16777215\r\n", "11月24日結果.htm"},
         {"red-back.htm", withoutBouts(example()), false, "255,0\r\n"},
+        {"loaded-greyed.htm", greyed, false, "8421376,16777215\r\n", kPage, true},
+        {"spaced-loser.htm", spacedLoser, true},
+        {"spaced-venue.htm", spacedVenue, false},
+        {"no-audience.htm", noAudience, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
         writeBytes("ropt.txt", c.options);
         Form1& f = openResults();
-        fill(c.sheet);
+        if (c.loaded) {
+            const std::string file = zelbrin::resultsFileName(c.sheet);
+            ASSERT_TRUE(writeRecordFile(file, {resultsRecord(c.sheet, 0x00808000, kWhite)}));
+            f.File1.refresh();
+            f.mnuload.click();
+            f.File1.clickName(0);
+            std::filesystem::remove(file);
+            const ResultsSheet shown = zelbrin::resultsSheetOf(f);
+            for (std::size_t i = 0; i < shown.rows.size(); ++i) {
+                EXPECT_EQ(shown.rows[i].champ, c.sheet.rows[i].champ) << "loaded mark " << i;
+                EXPECT_EQ(shown.rows[i].champ2, c.sheet.rows[i].champ2) << "loaded mark " << i;
+            }
+        } else {
+            fill(c.sheet);
+        }
         if (c.optionsOn)
             allOptionsOn(f);
         else

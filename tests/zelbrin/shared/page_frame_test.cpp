@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -81,14 +82,23 @@ const FrameCase kFrames[] = {
      "</body>\r\n</html>\r\n"},
 };
 
+// Three rows whose blocks name their bout; the second writes nothing.
+std::string framed(const PageFrame& frame) {
+    const std::array<std::string, 3> rows{"a", "", "c"};
+    return zelbrin::framedPage(
+        frame, rows, [](const std::string& row) { return row.size() + 8; },
+        [](std::string& page, const std::string& row, int bout) {
+            if (!row.empty())
+                page += row + std::to_string(bout) + "<br>\r\n";
+        });
+}
+
 }  // namespace
 
-TEST(PageFrame, HeadAndTailAroundTheBlocks) {
+TEST(PageFrame, HeadAndTailAroundTheBlocksLastBoutFirst) {
     for (const FrameCase& c : kFrames) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(zelbrin::pageHead(c.frame), c.head);
-        EXPECT_EQ(zelbrin::pageTail(c.frame), c.tail);
-        EXPECT_EQ(zelbrin::framedPage(c.frame, "X<br>\r\n"), c.head + "X<br>\r\n" + c.tail);
+        EXPECT_EQ(framed(c.frame), c.head + "c3<br>\r\na1<br>\r\n" + c.tail);
     }
 }
 
@@ -97,7 +107,7 @@ TEST(PageFrame, ColoursAreWrittenRedFirst) {
     for (auto [back, digits] : {std::pair{0x000000FFu, "FF0000"}, std::pair{0u, "000000"},
                                 std::pair{0x00CCCCFFu, "FFCCCC"}}) {
         f.back = back;
-        EXPECT_NE(zelbrin::pageHead(f).find(std::string("<body bgcolor=#") + digits + " text=#"),
+        EXPECT_NE(framed(f).find(std::string("<body bgcolor=#") + digits + " text=#"),
                   std::string::npos)
             << digits;
     }

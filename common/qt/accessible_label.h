@@ -1,0 +1,16 @@
+#pragma once
+
+class QAccessibleInterface;
+class QObject;
+class QString;
+
+namespace qtforms {
+
+// Labels are read out as static text. A label that takes presses offers two actions to
+// assistive technology: the first presses it with the left button, the second with the right.
+QAccessibleInterface* accessibleLabel(const QString& className, QObject* object);
+
+// Once per program, before the first label is asked for.
+void installAccessibleInterfaces();
+
+}  // namespace qtforms
