@@ -26,6 +26,11 @@ QPalette bevelPalette() {
     return p;
 }
 
+QRect insideBorder(const QRect& rect, bool border) {
+    const int b = border ? LabelWidget::kBorder : 0;
+    return rect.adjusted(b, b, -b, -b);
+}
+
 }  // namespace
 
 void LabelWidget::setLook(const Look& look) {
@@ -37,7 +42,7 @@ void LabelWidget::setLook(const Look& look) {
 }
 
 QRect LabelWidget::captionBox() const {
-    return look_.border ? rect().adjusted(kBorder, kBorder, -kBorder, -kBorder) : rect();
+    return insideBorder(rect(), look_.border);
 }
 
 void LabelWidget::updateToolTip() {
@@ -71,14 +76,10 @@ QSize LabelWidget::fittedSize() const {
 void paintLabel(QPainter& p, const QRect& rect, const LabelWidget::Look& look, const QFont& font) {
     if (!look.transparent)
         p.fillRect(rect, look.back);
-    QRect inner = rect;
-    if (look.border) {
+    if (look.border)
         qDrawWinPanel(&p, rect, bevelPalette(), true, nullptr);
-        inner.adjust(LabelWidget::kBorder, LabelWidget::kBorder, -LabelWidget::kBorder,
-                     -LabelWidget::kBorder);
-    }
     p.setPen(look.fore);
-    drawCaption(p, inner, look.text, font, look.align);
+    drawCaption(p, insideBorder(rect, look.border), look.text, font, look.align);
 }
 
 void LabelWidget::paintEvent(QPaintEvent*) {
