@@ -37,7 +37,6 @@ void LabelWidget::setLook(const Look& look) {
     if (look == look_)
         return;
     look_ = look;
-    updateToolTip();
     update();
 }
 
@@ -52,17 +51,6 @@ void LabelWidget::updateToolTip() {
             : look_.text;
     if (toolTip() != shown)
         setToolTip(shown);
-}
-
-void LabelWidget::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    updateToolTip();
-}
-
-void LabelWidget::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
-        updateToolTip();
 }
 
 QSize LabelWidget::fittedSize() const {
@@ -153,6 +141,7 @@ void LabelBinding::sync() {
                       .align = alignmentOf(d.align)});
     if (!d.autoSize) {
         syncPlacement(widget_);
+        widget_->updateToolTip();
         return;
     }
     // An empty caption keeps the size the layout gives it.
@@ -168,5 +157,6 @@ void LabelBinding::sync() {
     // A picture of the window measures the caption at its own scale.
     if (!attached())
         widget_->resize(fitted);
+    widget_->updateToolTip();
 }
 }  // namespace qtforms

@@ -35,6 +35,8 @@ class LabelWidget : public QWidget {
     QSize fittedSize() const;
     // Where the caption goes: inside the border.
     QRect captionBox() const;
+    // A caption drawn smaller or cut shows whole in the tooltip; at the font and size it has.
+    void updateToolTip();
 
     std::function<void(QMouseEvent*)> pressed, released;
 
@@ -45,17 +47,12 @@ class LabelWidget : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent*) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     // The second press of a left double-click is no press; of any other button it is.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
-    // A caption drawn smaller or cut shows whole in the tooltip.
-    void updateToolTip();
-
     Look look_;
 };
 

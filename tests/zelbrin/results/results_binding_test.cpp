@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "common/codepage.h"
+#include "common/qt/label_binding.h"
 #include "common/qt/qt_desktop.h"
 #include "common/record_file.h"
 #include "tests/support/temp_dir.h"
@@ -210,6 +211,24 @@ TEST_F(ResultsOnScreen, TheSecondResultsWindowFitsAtTheFirstsScale) {
                          std::min(client.width() * 15.0 / 12015, client.height() * 15.0 / 8175));
         EXPECT_DOUBLE_EQ(desktop->twipsOf(second()).scale, one);
     }
+}
+
+// The results windows' captions fit their labels at every fit, hidden ones too: none is drawn
+// smaller, and none has a tooltip.
+TEST_F(ResultsOnScreen, EveryCaptionFitsItsLabelWhateverTheScale) {
+    press(launcher->Command2);
+    trigger(first().mnunext);
+    for (QSize client : {QSize(801, 537), QSize(1366, 700), QSize(2560, 1400)})
+        for (forms::Window* w :
+             {static_cast<forms::Window*>(&first()), static_cast<forms::Window*>(&second())}) {
+            auto* top = static_cast<QMainWindow*>(desktop->windowWidget(*w));
+            top->resize(client.width(), client.height() + top->menuBar()->height());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return desktop->clientArea(*w)->size() == client; }));
+            for (auto* label : desktop->clientArea(*w)->findChildren<qtforms::LabelWidget*>())
+                EXPECT_EQ(label->toolTip().toStdString(), "")
+                    << client.width() << "x" << client.height() << ": "
+                    << label->look().text.toStdString();
+        }
 }
 
 }  // namespace
