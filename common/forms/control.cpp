@@ -15,6 +15,11 @@ ControlSpec placedRow(Kind kind, std::string name, int left, int top, int width,
     return s;
 }
 
+ControlSpec tabStop(ControlSpec row, int tabIndex) {
+    row.tabIndex = tabIndex;
+    return row;
+}
+
 Control::Control(Window* parent, ControlSpec row)
     : parent_(parent),
       spec_(std::move(row)),

@@ -63,6 +63,18 @@ struct ControlSpec {
     bool checked = false;    // menu items
     // What assistive technology calls the control; the caption when empty.
     std::string accessibleName;
+    // Place in the window's Tab order, counted from 0; -1 for a control that Tab passes by.
+    int tabIndex = -1;
+    // Where the arrow keys move the focus from this control, as tab indexes; -1 goes nowhere.
+    // A control with any of them takes every arrow key.
+    struct Arrows {
+        int up = -1, down = -1, left = -1, right = -1;
+    } arrows;
+    // Escape in this control raises the Click of the control so named; the window's own name
+    // stands for a click on its background.
+    std::string escapeClicks;
+    // Menu commands: the key that runs them, as "Ctrl+S" or "Ctrl+PgDown".
+    std::string shortcut;
 };
 
 // What assistive technology reads of a control, where its window knows more to say than the
@@ -75,6 +87,9 @@ struct AccessibleText {
 // A layout row of this kind and name at this place; every other field keeps its default.
 ControlSpec placedRow(Kind kind, std::string name, int left = 0, int top = 0, int width = 0,
                       int height = 0);
+
+// The same row, at this place in the Tab order.
+ControlSpec tabStop(ControlSpec row, int tabIndex);
 
 // Base of every control model. The binding listens through onModelChanged and
 // onDestroyed; window logic never touches them.

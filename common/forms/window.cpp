@@ -59,6 +59,12 @@ void Window::setMaximised(bool m) {
     changed();
 }
 
+void Window::setFocusMark(FocusMark mark) {
+    beforeChange();
+    focusMark_ = mark;
+    changed();
+}
+
 void Window::setBackColour(BasicColour c) {
     beforeChange();
     surface_.clear();
@@ -82,6 +88,7 @@ Control* Window::find(const std::string& name, int index) const {
 void Window::resetToDesign() {
     Captioned::resetToDesign();
     maximised_ = design().maximised;
+    focusMark_ = FocusMark::Plain;
     surface_.clear();
     ++erasures_;
 }

@@ -35,6 +35,12 @@ class Window : public Captioned {
     void shareScaleOf(const Window& other) { scaleOf_ = &other; }
     const Window* scaleOf() const { return scaleOf_; }
 
+    // How the focus mark is drawn: Mode while a mode of the window changes what a click or a key
+    // on its controls does, as the board's rename mode does.
+    enum class FocusMark { Plain, Mode };
+    FocusMark focusMark() const { return focusMark_; }
+    void setFocusMark(FocusMark mark);
+
     // Setting the back colour repaints the window and erases the drawing surface.
     void setBackColour(BasicColour c) override;
 
@@ -68,6 +74,7 @@ class Window : public Captioned {
     bool loadedBefore_ = false;
     bool maximised_;
     const Window* scaleOf_ = nullptr;
+    FocusMark focusMark_ = FocusMark::Plain;
     std::vector<PaintedPicture> surface_;
     std::uint64_t erasures_ = 0;
     std::vector<Control*> controls_;

@@ -1,5 +1,8 @@
 #include "common/qt/list_bindings.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
+
 #include "common/qt/convert.h"
 
 namespace qtforms {
@@ -82,6 +85,16 @@ QItemSelectionModel::SelectionFlags PickList::selectionCommand(const QModelIndex
     return command;
 }
 
+void PickList::mousePressEvent(QMouseEvent* event) {
+    mouseDown_ = true;
+    QListView::mousePressEvent(event);
+}
+
+void PickList::mouseReleaseEvent(QMouseEvent* event) {
+    mouseDown_ = false;
+    QListView::mouseReleaseEvent(event);
+}
+
 ListBoxBinding::ListBoxBinding(forms::ListBox& model, Twips twips, QWidget* clientArea)
     : ControlBinding(model, twips, clientArea), widget_(new PickList(clientArea)) {
     // The selection, not the current row: keyboard focus alone puts the current row on the
@@ -125,12 +138,46 @@ void ListBoxBinding::released() {
 FileListBinding::FileListBinding(forms::FileList& model, Twips twips, QWidget* clientArea)
     : ControlBinding(model, twips, clientArea), widget_(new PickList(clientArea)) {
     widget_->rows().showAll(&shownNames_);
+    // A press selects as it lands, a drag as it moves; keys only move the highlight.
     connect(widget_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        auto* files = as<forms::FileList>();
-        const int row = widget_->selectedRow();
-        if (files && !widget_->signalsBlocked() && row >= 0 && row != files->listIndex())
-            files->clickName(row);
+        if (widget_->mouseDown() && !widget_->signalsBlocked())
+            mousePicks(widget_->selectedRow());
     });
+    // A press on the highlighted row changes no selection.
+    connect(widget_, &QAbstractItemView::pressed, this,
+            [this](const QModelIndex& index) { mousePicks(index.row()); });
+    widget_->installEventFilter(this);
+}
+
+void FileListBinding::mousePicks(int row) {
+    auto* files = as<forms::FileList>();
+    if (files && row >= 0 && row != files->listIndex())
+        files->clickName(row);
+}
+
+void FileListBinding::keyPicks() {
+    auto* files = as<forms::FileList>();
+    const int row = widget_->currentIndex().row();
+    if (files && row >= 0)
+        files->clickName(row);
+}
+
+bool FileListBinding::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        // Reached by keys, the highlight shows where Enter would pick.
+        const QModelIndex current = widget_->currentIndex();
+        const bool byMouse = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+        if (!byMouse && widget_->selectedRow() < 0 && widget_->rows().rowCount() > 0)
+            widget_->showSelected(current.isValid() ? current.row() : 0);
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space)
+        return false;
+    keyPicks();
+    return true;
 }
 
 void FileListBinding::syncRows(const std::vector<std::string>& names) {
@@ -166,6 +213,11 @@ void FileListBinding::sync() {
     syncLook(widget_, m);
     syncFont(widget_);
     syncPlacement(widget_);
+    // A list that the program shows takes the focus; one shown from the start does not.
+    const bool showing = shown_ && !*shown_ && m.visible();
+    shown_ = m.visible();
+    if (showing && attached())
+        widget_->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace qtforms

@@ -43,13 +43,18 @@ class PickList : public QListView {
     int selectedRow() const;
     // Selects one row, or none for -1.
     void showSelected(int row);
+    // While a mouse button pressed on the list is down.
+    bool mouseDown() const { return mouseDown_; }
 
   protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     ListRows* rows_;
+    bool mouseDown_ = false;
 };
 
 class ListBoxBinding : public ControlBinding {
@@ -70,6 +75,8 @@ class ListBoxBinding : public ControlBinding {
     std::optional<std::uint64_t> seenRevision_;
 };
 
+// A list of file names. The mouse picks a name. The keys move a highlight, and Enter or Space
+// picks the highlighted name. Shown, the list takes the focus.
 class FileListBinding : public ControlBinding {
   public:
     FileListBinding(forms::FileList& model, Twips twips, QWidget* clientArea);
@@ -77,12 +84,17 @@ class FileListBinding : public ControlBinding {
 
   protected:
     void sync() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // Makes the rows equal to the names, keeping the rows both have in common.
     void syncRows(const std::vector<std::string>& names);
+    // A name the mouse lands on is picked, unless it was the one picked last.
+    void mousePicks(int row);
+    void keyPicks();
 
     PickList* widget_;
+    std::optional<bool> shown_;
     std::vector<std::string> shownNames_;
     // The read of the directory the rows show; a hidden list is filled once it shows.
     std::optional<std::uint64_t> shownRevision_;

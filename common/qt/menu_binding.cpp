@@ -1,8 +1,12 @@
 #include "common/qt/menu_binding.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <functional>
 
 #include "common/qt/convert.h"
@@ -12,6 +16,9 @@ namespace qtforms {
 MenuItemBinding::MenuItemBinding(forms::MenuItem& model, Twips twips, QAction* action, QMenu* menu,
                                  QObject* parent)
     : ControlBinding(model, twips, parent), action_(action), menu_(menu) {
+    // Fixed by the layout: the caption shows it beside the text, which stays as it is.
+    if (!menu_ && !model.design().shortcut.empty())
+        action_->setShortcut(QKeySequence::fromString(qText(model.design().shortcut)));
     if (menu_) {
         // A menu's own Click runs as it opens.
         connect(menu_, &QMenu::aboutToShow, this, [this] {
@@ -84,6 +91,18 @@ std::vector<MenuItemBinding*> buildMenus(QMenuBar* bar, const std::vector<forms:
         if (item->menu().empty())
             add(item, bar);
     return out;
+}
+
+void addMenuBarKeys(QMainWindow* window) {
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
+    QObject::connect(f10, &QShortcut::activated, window, [window] {
+        // The menu bar takes the keyboard on a press and release of Alt alone.
+        QObject* to = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QApplication::sendEvent(to, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QApplication::sendEvent(to, &release);
+    });
 }
 
 }  // namespace qtforms

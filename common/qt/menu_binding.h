@@ -6,6 +6,7 @@
 #include "common/forms/controls.h"
 #include "common/qt/control_binding.h"
 
+class QMainWindow;
 class QMenu;
 class QMenuBar;
 
@@ -33,5 +34,8 @@ class MenuItemBinding : public ControlBinding {
 // among them are left out.
 std::vector<MenuItemBinding*> buildMenus(QMenuBar* bar, const std::vector<forms::MenuItem*>& items,
                                          Twips twips, QObject* parent);
+
+// F10 walks the window's menu bar by keyboard, as Alt does.
+void addMenuBarKeys(QMainWindow* window);
 
 }  // namespace qtforms

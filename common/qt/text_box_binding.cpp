@@ -146,9 +146,11 @@ bool TextBoxBinding::eventFilter(QObject*, QEvent* event) {
             break;
         }
         case QEvent::FocusOut: {
-            // Switching to another program or opening a menu keeps the focus in the box.
+            // Switching to another program, or walking the menus by mouse or key, keeps the
+            // focus in the box.
             const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
-            if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) {
+            if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason &&
+                why != Qt::MenuBarFocusReason) {
                 composing_ = false;  // leaving the box commits the conversion
                 box->lostFocus();
             }

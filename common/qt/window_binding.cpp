@@ -13,6 +13,7 @@
 #include "common/qt/check_box_binding.h"
 #include "common/qt/client_area.h"
 #include "common/qt/convert.h"
+#include "common/qt/focus_order.h"
 #include "common/qt/label_binding.h"
 #include "common/qt/list_bindings.h"
 #include "common/qt/menu_binding.h"
@@ -112,13 +113,16 @@ void WindowBinding::build() {
             w->setAttribute(Qt::WA_NoMousePropagation);
         controls_.push_back(b);
     }
-    if (!menus.empty())
+    if (!menus.empty()) {
         for (MenuItemBinding* b : buildMenus(top_->menuBar(), menus, twips_, top_))
             controls_.push_back(b);
+        addMenuBarKeys(top_);
+    }
     for (ControlBinding* b : controls_) {
         byModel_[b->model()] = b;
         b->attach();
     }
+    focus_ = new FocusOrder(window, top_, controls_, this);
     requested_ = known_ = {window.left(), window.top(), window.width(), window.height()};
     applyGeometry(requested_);
     appliedMaximised_ = window.maximised();
@@ -174,6 +178,8 @@ void WindowBinding::sync() {
         top_->setWindowTitle(title);
     if (top_->isEnabled() != w.enabled())
         top_->setEnabled(w.enabled());
+    if (focus_)
+        focus_->windowChanged();
     client_->update();
     const Geometry g{w.left(), w.top(), w.width(), w.height()};
     if (g != known_) {
@@ -299,6 +305,7 @@ void WindowBinding::raise() {
     auto* w = as<forms::Window>();
     if (!w)
         return;
+    const bool first = !shown_;
     shown_ = true;
     appliedMaximised_ = w->maximised();
     // Showing maximised also lifts a minimised window back to maximised.
@@ -310,12 +317,15 @@ void WindowBinding::raise() {
         top_->show();
     top_->raise();
     top_->activateWindow();
+    if (first)
+        focus_->focusFirst();
 }
 
 void WindowBinding::tearDown() {
     for (ControlBinding* b : controls_)
         b->detach();
     detach();
+    focus_->release();
     client_->setWindow(nullptr);
     top_->setBinding(nullptr);
     if (!top_->closing())

@@ -11,6 +11,7 @@
 namespace qtforms {
 
 class ClientArea;
+class FocusOrder;
 class WindowBinding;
 
 // The top-level widget of one window model: menu bar on top, client area below.
@@ -87,6 +88,7 @@ class WindowBinding : public ControlBinding {
     ClientArea* client_;
     std::vector<ControlBinding*> controls_;
     std::unordered_map<const forms::Control*, ControlBinding*> byModel_;
+    FocusOrder* focus_ = nullptr;
     Geometry requested_;  // outer geometry last asked for by the program
     Geometry known_;      // what the model holds, as applied or measured
     bool frameFitted_ = false;

@@ -22,6 +22,8 @@ constexpr int kRightColumn = 10200;
 constexpr int kLineWidthPixels = 5;
 constexpr int kTwipsPerPixel = 15;
 constexpr int kRightConnector = 9360;  // the round-1 half lines of the right half
+// The slots take the Tab order's first places, by index.
+constexpr int kAfterSlots = bracket::kChampionSlot + 1;
 
 Font gothic(double size) {
     return {"ＭＳ Ｐゴシック", size, true, false, 128};
@@ -46,6 +48,8 @@ ControlSpec renameBox() {
     s.font = gothic(9.75);
     s.visible = false;
     s.accessibleName = "メンバー変更";
+    s.tabIndex = kAfterSlots;
+    s.escapeClicks = "Form2";
     return s;
 }
 
@@ -54,6 +58,7 @@ ControlSpec deleteButton() {
     s.caption = "削除";
     s.back = kSystemButtonFace;
     s.visible = false;
+    s.tabIndex = kAfterSlots + 2;
     return s;
 }
 
@@ -61,6 +66,8 @@ ControlSpec fileList() {
     ControlSpec s = forms::placedRow(Kind::FileList, "File1", 0, 0, 1815, 2610);
     s.visible = false;
     s.accessibleName = "ファイル一覧";
+    s.tabIndex = kAfterSlots + 1;
+    s.escapeClicks = "Form2";
     return s;
 }
 
@@ -91,6 +98,19 @@ std::string slotName(int index) {
     return (index < kSlotsPerSide ? "左 " : "右 ") + std::to_string(index % kSlotsPerSide + 1);
 }
 
+// Up and Down within a side's column, Up from its top to the champion and Down from the champion
+// to slot 0; Right and Left between the sides' rows. Nothing wraps.
+ControlSpec::Arrows slotArrows(int index) {
+    if (index == bracket::kChampionSlot)
+        return {.down = 0};
+    const int row = index % kSlotsPerSide;
+    const bool left = index < kSlotsPerSide;
+    return {.up = row == 0 ? bracket::kChampionSlot : index - 1,
+            .down = row == kSlotsPerSide - 1 ? -1 : index + 1,
+            .left = left ? -1 : index - kSlotsPerSide,
+            .right = left ? index + kSlotsPerSide : -1};
+}
+
 ControlSpec slot(int index) {
     const bool champion = index == bracket::kChampionSlot;
     const int left = champion ? 4860 : index < kSlotsPerSide ? kLeftColumn : kRightColumn;
@@ -99,6 +119,8 @@ ControlSpec slot(int index) {
                         : forms::placedRow(Kind::Label, "Label1", left, slotTop(index), kSlotWidth,
                                            kSlotHeight);
     s.index = index;
+    s.tabIndex = index;
+    s.arrows = slotArrows(index);
     s.accessibleName = slotName(index);
     s.font = gothic(champion ? 12.0 : 9.75);
     s.border = true;
@@ -121,10 +143,12 @@ ControlSpec line(int number) {
     return s;
 }
 
-ControlSpec menu(const char* name, const char* caption, const char* parent = "") {
+ControlSpec menu(const char* name, const char* caption, const char* parent = "",
+                 const char* shortcut = "") {
     ControlSpec s = forms::placedRow(Kind::MenuItem, name, 0, 0, 0, 0);
     s.caption = caption;
     s.parent = parent;
+    s.shortcut = shortcut;
     return s;
 }
 
@@ -143,7 +167,7 @@ std::vector<ControlSpec> build() {
     for (ControlSpec m : {
              menu("mnufile", "ファイル"),
              menu("mnuload", "読込", "mnufile"),
-             menu("mnusave", "記録", "mnufile"),
+             menu("mnusave", "記録", "mnufile", "Ctrl+S"),
              menu("mnudel", "削除", "mnufile"),
              menu("mnupicture", "画像として保存", "mnufile"),
              menu("mnuprint", "印刷", "mnufile"),

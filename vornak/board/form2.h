@@ -99,6 +99,8 @@ class Form2 : public forms::Window {
     static std::array<std::unique_ptr<forms::Label>, 33> makeSlots(Form2* board);
     static std::array<std::unique_ptr<forms::Line>, 123> makeLines(Form2* board);
 
+    // mflg, and the focus mark that shows it.
+    void setRenameMode(bool on);
     // A side's stub and half line always change together.
     void setSide(bracket::Side side, BasicColour colour);
 

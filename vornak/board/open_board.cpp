@@ -9,7 +9,7 @@ namespace vornak {
 void Form2::OpenBoard() {
     // The controls are back at their design; the window-level variables start afresh too.
     dflg = 0;
-    mflg = 0;
+    setRenameMode(false);
     nm = 0;
     File1.setPattern(kBracketFilePattern);
     const int n = drawnOrder_.count();

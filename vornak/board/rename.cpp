@@ -3,8 +3,13 @@
 
 namespace vornak {
 
+void Form2::setRenameMode(bool on) {
+    mflg = on ? -1 : 0;
+    setFocusMark(on ? FocusMark::Mode : FocusMark::Plain);
+}
+
 void Form2::StartRename() {
-    mflg = -1;
+    setRenameMode(true);
     Text1.show();
 }
 
@@ -16,6 +21,9 @@ void Form2::PlaceRenameBox(int index) {
     Text1.setLeft(index < 16 ? slot.left() + slot.width() : slot.left() - slot.width());
     // the slot that the box renames
     nm = static_cast<std::int16_t>(index);
+    // The name is typed next: into the box, where it shows.
+    if (Text1.visible())
+        desktop().setFocus(Text1);
 }
 
 void Form2::ConfirmRename(int keyCode) {
@@ -23,9 +31,11 @@ void Form2::ConfirmRename(int keyCode) {
     if (keyCode != forms::kEnterKey || isBlank(Text1.text()))
         return;
     Label1(nm).setCaption(Text1.text());
+    // back to the slot just renamed
+    desktop().setFocus(Label1(nm));
     Text1.hide();
     Text1.setText("");
-    mflg = 0;
+    setRenameMode(false);
     DescribeSlots();
 }
 

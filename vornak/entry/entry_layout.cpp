@@ -8,6 +8,7 @@ using forms::Align;
 using forms::ControlSpec;
 using forms::Font;
 using forms::Kind;
+using forms::tabStop;
 
 namespace {
 
@@ -91,21 +92,23 @@ std::span<const ControlSpec> entryLayout() {
         window(),
         picture(),
         heading("Label1", "大会名", 1080, 1140, 1455),
-        named(control(Kind::TextBox, "Text2", "", 2520, 1080, 3015, 375, 0x00C0FFFF,
-                      kSystemWindowText, gothic(11.25)),
-              "大会名"),
-        named(list("List1", 960, 1680, 3180, 0x00C0E0FF, gothic(9.75)), "登録者"),
-        button("Command1", "登録", 1680, 0x00C0C0FF),
-        button("Command3", "削除", 2160, 0x00FFC0C0),
-        button("Command5", "挿入", 2640, 0x0080C0FF),
-        button("Command2", "全クリア", 3120, 0x00C0FFC0),
-        button("Command6", "抽選", 3600, 0x0080FFFF),
-        button("Command4", "表作成", 4080, 0x00FF80FF),
-        button("Command7", "終了", 4560, 0x00FF8080),
-        named(control(Kind::TextBox, "Text1", "", 3960, 1680, 1575, 375, 0x00C0C0FF,
-                      kSystemWindowText, systemFont()),
-              "名前"),
-        named(list("List3", 3960, 2280, 3180, 0x0080FFFF, gothic(9.75)), "抽選順"),
+        tabStop(named(control(Kind::TextBox, "Text2", "", 2520, 1080, 3015, 375, 0x00C0FFFF,
+                              kSystemWindowText, gothic(11.25)),
+                      "大会名"),
+                0),
+        tabStop(named(list("List1", 960, 1680, 3180, 0x00C0E0FF, gothic(9.75)), "登録者"), 3),
+        tabStop(button("Command1", "登録", 1680, 0x00C0C0FF), 2),
+        tabStop(button("Command3", "削除", 2160, 0x00FFC0C0), 4),
+        tabStop(button("Command5", "挿入", 2640, 0x0080C0FF), 5),
+        tabStop(button("Command2", "全クリア", 3120, 0x00C0FFC0), 6),
+        tabStop(button("Command6", "抽選", 3600, 0x0080FFFF), 7),
+        tabStop(button("Command4", "表作成", 4080, 0x00FF80FF), 9),
+        tabStop(button("Command7", "終了", 4560, 0x00FF8080), 10),
+        tabStop(named(control(Kind::TextBox, "Text1", "", 3960, 1680, 1575, 375, 0x00C0C0FF,
+                              kSystemWindowText, systemFont()),
+                      "名前"),
+                1),
+        tabStop(named(list("List3", 3960, 2280, 3180, 0x0080FFFF, gothic(9.75)), "抽選順"), 8),
         named(hidden(list("List2", 3960, 2280, 3300, kSystemWindowBackground, systemFont())),
               "登録者の控え"),
         heading("Label3", "登録者数", 960, 5125, 1215),

@@ -32,9 +32,9 @@ std::span<const ControlSpec> launcherLayout() {
     static const std::array kLayout{
         rows::window("Form4", "Zelbrin", 4710, 2265, 4005, 3540, 0x000000C0, false),
         banner(),
-        button("Command2", "結果登録", 1080, 0x00C0C0FF),
-        button("Command1", "カード登録", 1800, 0x00C0FFFF),
-        button("Command3", "終了", 2520, 0x00C0FFC0),
+        forms::tabStop(button("Command2", "結果登録", 1080, 0x00C0C0FF), 0),
+        forms::tabStop(button("Command1", "カード登録", 1800, 0x00C0FFFF), 1),
+        forms::tabStop(button("Command3", "終了", 2520, 0x00C0FFC0), 2),
     };
     return kLayout;
 }

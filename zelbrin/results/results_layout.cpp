@@ -19,24 +19,40 @@ constexpr double kHeaderSize = 12.0;
 constexpr double kBoutSize = 9.75;
 constexpr double kMatchSize = 9.0;
 constexpr int kRowsPerWindow = 6;
+constexpr int kHeaderBoxes = 5;
+constexpr int kStopsPerRow = 7;
+
+// A row's boxes and marks in the Tab order, left to right and then its comment line, after the
+// header boxes on the first window.
+int firstStopOf(int i) {
+    return i < kRowsPerWindow ? kHeaderBoxes + kStopsPerRow * i
+                              : kStopsPerRow * (i - kRowsPerWindow);
+}
+
+ControlSpec withShortcut(ControlSpec s, const char* shortcut) {
+    s.shortcut = shortcut;
+    return s;
+}
 
 void addBoutRow(std::vector<ControlSpec>& t, int i, int secondMarkLeft) {
     const int y = boutRowTop(i);
     auto under = [i](const char* column) { return rows::boutColumnName(i, column); };
+    int stop = firstStopOf(i);
+    auto next = [&stop](ControlSpec s) { return forms::tabStop(std::move(s), stop++); };
     t.push_back(rows::caption(i, rows::boutCaption(i), 120, y, 1335, 375, kCaptionSize));
-    t.push_back(rows::textBox("match", i, {1560, y, 2175, 495}, kMatchSize, Align::Left, true,
-                              under("試合名")));
-    t.push_back(rows::championMark("champ", i, 3960, y, "勝者"));
-    t.push_back(rows::textBox("winner", i, {4320, y, 2175, 480}, kBoutSize, Align::Centre, true,
-                              under("勝者")));
-    t.push_back(rows::textBox("result", i, {6720, y, 2175, 480}, kBoutSize, Align::Centre, true,
-                              under("結果")));
-    t.push_back(rows::textBox("loser", i, {9120, y, 2175, 480}, kBoutSize, Align::Centre, true,
-                              under("敗者")));
-    t.push_back(rows::championMark("champ2", i, secondMarkLeft, y, "敗者"));
+    t.push_back(next(rows::textBox("match", i, {1560, y, 2175, 495}, kMatchSize, Align::Left, true,
+                                   under("試合名"))));
+    t.push_back(next(rows::championMark("champ", i, 3960, y, "勝者")));
+    t.push_back(next(rows::textBox("winner", i, {4320, y, 2175, 480}, kBoutSize, Align::Centre,
+                                   true, under("勝者"))));
+    t.push_back(next(rows::textBox("result", i, {6720, y, 2175, 480}, kBoutSize, Align::Centre,
+                                   true, under("結果"))));
+    t.push_back(next(rows::textBox("loser", i, {9120, y, 2175, 480}, kBoutSize, Align::Centre, true,
+                                   under("敗者"))));
+    t.push_back(next(rows::championMark("champ2", i, secondMarkLeft, y, "敗者")));
     // The comment line has no heading of its own.
-    t.push_back(rows::textBox("comment", i, {4320, y + 480, 6975, 375}, kBoutSize, Align::Centre,
-                              false, under("コメント")));
+    t.push_back(next(rows::textBox("comment", i, {4320, y + 480, 6975, 375}, kBoutSize,
+                                   Align::Centre, false, under("コメント"))));
 }
 
 // The column headings above the bout rows, and the two "王者" over the marks.
@@ -50,9 +66,11 @@ void addColumnHeads(std::vector<ControlSpec>& t, int top, int firstMark, int sec
     t.push_back(rows::caption(secondMark, "王者", secondMarkLeft, top, 495, 255, kMarkCaptionSize));
 }
 
-ControlSpec headerBox(const char* name, const char* heading, int left, int top, int width) {
-    return rows::textBox(name, -1, {left, top, width, 375}, kHeaderSize, Align::Centre, false,
-                         heading);
+ControlSpec headerBox(const char* name, const char* heading, int left, int top, int width,
+                      int tabIndex) {
+    return forms::tabStop(rows::textBox(name, -1, {left, top, width, 375}, kHeaderSize,
+                                        Align::Centre, false, heading),
+                          tabIndex);
 }
 
 std::vector<ControlSpec> buildFirst() {
@@ -67,25 +85,30 @@ std::vector<ControlSpec> buildFirst() {
         rows::caption(16, "会場", 6000, 720, 735, 375, kCaptionSize),
         rows::caption(17, "観客", 6000, 1200, 735, 375, kCaptionSize),
         rows::caption(12, "人", 8400, 1200, 495, 375, kCaptionSize),
-        headerBox("hiduke", "開催日", 1560, 240, 2175),
-        headerBox("dantai", "団体", 1560, 720, 2175),
-        headerBox("taikai", "大会名", 1560, 1200, 2895),
-        headerBox("kaijo", "会場", 6720, 720, 2895),
-        headerBox("kansyu", "観客", 6720, 1200, 1455),
+        headerBox("hiduke", "開催日", 1560, 240, 2175, 0),
+        headerBox("dantai", "団体", 1560, 720, 2175, 1),
+        headerBox("taikai", "大会名", 1560, 1200, 2895, 2),
+        headerBox("kaijo", "会場", 6720, 720, 2895, 3),
+        headerBox("kansyu", "観客", 6720, 1200, 1455, 4),
     };
     addColumnHeads(t, 1680, 6, 7, 11160);
     for (int i = 0; i < kRowsPerWindow; ++i)
         addBoutRow(t, i, 11400);
+    ControlSpec files = rows::fileList(0, 0, 1575, 2610);
+    files.escapeClicks = "Command1";
+    const int afterBouts = kHeaderBoxes + kStopsPerRow * kRowsPerWindow;
     for (ControlSpec s : {
-             rows::pictureNameBox(1800, 240),
+             forms::tabStop(rows::pictureNameBox(1800, 240), afterBouts),
              rows::pictureNameCaption(1800, 0),
-             rows::fileList(0, 0, 1575, 2610),
-             rows::hiddenButton("Command1", "キャンセル", {240, 2640, 1095, 375}),
-             rows::hiddenButton("Command2", "削除", {360, 2640, 855, 375}),
+             forms::tabStop(files, afterBouts + 1),
+             forms::tabStop(rows::hiddenButton("Command1", "キャンセル", {240, 2640, 1095, 375}),
+                            afterBouts + 2),
+             forms::tabStop(rows::hiddenButton("Command2", "削除", {360, 2640, 855, 375}),
+                            afterBouts + 3),
              rows::menu("mnufile", "ファイル"),
              rows::menu("mnunew", "新規作成", "mnufile"),
              rows::menu("mnuload", "読み込み", "mnufile"),
-             rows::menu("mnusave", "記録", "mnufile"),
+             withShortcut(rows::menu("mnusave", "記録", "mnufile"), "Ctrl+S"),
              rows::menu("mnudel", "削除", "mnufile"),
              rows::menu("mnuhtml", "ＨＴＭＬ", "mnufile"),
              rows::menu("mnubg", "背景"),
@@ -110,7 +133,7 @@ std::vector<ControlSpec> buildFirst() {
              rows::menu("mnushcw", "白", "mnushc"),
              rows::checkedMenu("mnushcd", "設定色", "mnushc"),
              rows::menu("mnupic", "背景画像", "mnuhtmopt"),
-             rows::menu("mnunext", "次の画面"),
+             withShortcut(rows::menu("mnunext", "次の画面"), "Ctrl+PgDown"),
              rows::menu("mnuback", "戻る"),
          })
         t.push_back(std::move(s));
@@ -125,7 +148,7 @@ std::vector<ControlSpec> buildSecond() {
     addColumnHeads(t, 840, 0, 1, 11280);
     for (int i = kRowsPerWindow; i < 2 * kRowsPerWindow; ++i)
         addBoutRow(t, i, 11520);
-    t.push_back(rows::menu("mnubefore", "前の画面"));
+    t.push_back(withShortcut(rows::menu("mnubefore", "前の画面"), "Ctrl+PgUp"));
     t.push_back(rows::menu("mnuback", "戻る"));
     return t;
 }

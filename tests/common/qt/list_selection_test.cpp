@@ -37,16 +37,24 @@ class ListGesture : public Bound {
     }
 };
 
+struct Picked {
+    int shown;   // the row the widget shows selected
+    int picked;  // the model's list index
+    int clicks;  // how often the list raises its Click
+};
+
 struct Gesture {
     const char* name;
     std::function<void(QListView*)> act;
-    int selected;  // the row both the model and the widget end on
-    int picks;     // how often the list raises its Click
+    Picked list;   // a list box: the model holds the row the widget shows
+    Picked files;  // a file list: keys move the highlight, Enter and Space pick
 };
 
-// Whatever the person does to a list, the model holds the row the widget shows selected.
-// Both kinds raise their Click for every new row picked, by mouse or by key.
-TEST_F(ListGesture, TheModelHoldsTheRowTheWidgetShows) {
+// Whatever the person does to a list, a list box's model holds the row the widget shows
+// selected and raises Click for every new row, by mouse or by key. A file list picks by mouse,
+// and by Enter or Space on the highlight that the other keys move, so that a key that only moves
+// loads nothing.
+TEST_F(ListGesture, ListsPickByMouseAndKeys) {
     auto key = [](Qt::Key k, Qt::KeyboardModifiers m = {}) {
         return [k, m](QListView* w) { QTest::keyClick(w, k, m); };
     };
@@ -62,22 +70,39 @@ TEST_F(ListGesture, TheModelHoldsTheRowTheWidgetShows) {
     auto below = [&](QListView* w) { clickBelowTheRows(w); };
     auto tab = [&](QListView* w) { tabInto(w); };
     const Gesture gestures[] = {
-        {"click on a row", click(1), 1, 1},
-        {"click on the selected row again", then(click(1), click(1)), 1, 1},
-        {"click below the rows", then(click(1), below), 1, 1},
-        {"click below the rows with none picked", below, -1, 0},
-        {"Ctrl+click on the selected row", then(click(1), click(1, Qt::ControlModifier)), 1, 1},
-        {"Ctrl+click on another row", then(click(1), click(2, Qt::ControlModifier)), 2, 2},
-        {"Tab into the list", tab, -1, 0},
-        {"Tab, then Space", then(tab, key(Qt::Key_Space)), 0, 1},
-        {"Tab, then Down", then(tab, key(Qt::Key_Down)), 1, 1},
-        {"Down from a row", then(click(0), key(Qt::Key_Down)), 1, 2},
-        {"Up from a row", then(click(2), key(Qt::Key_Up)), 1, 2},
-        {"End", then(click(0), key(Qt::Key_End)), 2, 2},
-        {"Home", then(click(2), key(Qt::Key_Home)), 0, 2},
-        {"Space on the selected row", then(click(1), key(Qt::Key_Space)), 1, 1},
-        {"Ctrl+Space on the selected row", then(click(1), key(Qt::Key_Space, Qt::ControlModifier)),
-         1, 1},
+        {"click on a row", click(1), {1, 1, 1}, {1, 1, 1}},
+        {"click on the selected row again", then(click(1), click(1)), {1, 1, 1}, {1, 1, 1}},
+        {"click below the rows", then(click(1), below), {1, 1, 1}, {1, 1, 1}},
+        {"click below the rows with none picked", below, {-1, -1, 0}, {-1, -1, 0}},
+        {"Ctrl+click on the selected row",
+         then(click(1), click(1, Qt::ControlModifier)),
+         {1, 1, 1},
+         {1, 1, 1}},
+        {"Ctrl+click on another row",
+         then(click(1), click(2, Qt::ControlModifier)),
+         {2, 2, 2},
+         {2, 2, 2}},
+        {"Tab into the list", tab, {-1, -1, 0}, {0, -1, 0}},
+        {"Tab, then Space", then(tab, key(Qt::Key_Space)), {0, 0, 1}, {0, 0, 1}},
+        {"Tab, then Enter", then(tab, key(Qt::Key_Return)), {-1, -1, 0}, {0, 0, 1}},
+        {"Tab, then Down", then(tab, key(Qt::Key_Down)), {1, 1, 1}, {1, -1, 0}},
+        {"Down from a row", then(click(0), key(Qt::Key_Down)), {1, 1, 2}, {1, 0, 1}},
+        {"Down from a row, then Enter",
+         then(click(0), then(key(Qt::Key_Down), key(Qt::Key_Enter))),
+         {1, 1, 2},
+         {1, 1, 2}},
+        {"Up from a row", then(click(2), key(Qt::Key_Up)), {1, 1, 2}, {1, 2, 1}},
+        {"End", then(click(0), key(Qt::Key_End)), {2, 2, 2}, {2, 0, 1}},
+        {"Home", then(click(2), key(Qt::Key_Home)), {0, 0, 2}, {0, 2, 1}},
+        {"a click on the highlighted row",
+         then(click(0), then(key(Qt::Key_Down), click(1))),
+         {1, 1, 2},
+         {1, 1, 2}},
+        {"Space on the selected row", then(click(1), key(Qt::Key_Space)), {1, 1, 1}, {1, 1, 2}},
+        {"Ctrl+Space on the selected row",
+         then(click(1), key(Qt::Key_Space, Qt::ControlModifier)),
+         {1, 1, 1},
+         {1, 1, 2}},
     };
     for (const Gesture& g : gestures) {
         SCOPED_TRACE(g.name);
@@ -92,14 +117,14 @@ TEST_F(ListGesture, TheModelHoldsTheRowTheWidgetShows) {
         form->events.clear();
 
         g.act(list(form->List1));
-        EXPECT_EQ(shownRow(list(form->List1)), g.selected);
-        EXPECT_EQ(form->List1.listIndex(), g.selected);
-        EXPECT_EQ(form->events["List1.Click"], g.picks);
+        EXPECT_EQ(shownRow(list(form->List1)), g.list.shown);
+        EXPECT_EQ(form->List1.listIndex(), g.list.picked);
+        EXPECT_EQ(form->events["List1.Click"], g.list.clicks);
 
         g.act(list(form->File1));
-        EXPECT_EQ(shownRow(list(form->File1)), g.selected);
-        EXPECT_EQ(form->File1.listIndex(), g.selected);
-        EXPECT_EQ(form->events["File1.Click"], g.picks);
+        EXPECT_EQ(shownRow(list(form->File1)), g.files.shown);
+        EXPECT_EQ(form->File1.listIndex(), g.files.picked);
+        EXPECT_EQ(form->events["File1.Click"], g.files.clicks);
     }
 }
 

@@ -17,7 +17,10 @@ TEST_F(Rename, MemberChangeClickAndEnterRenamesTheSlotAndEndsTheMode) {
     EXPECT_EQ(board.Text1.left(), 1800);  // where the design put it, the first time
     EXPECT_EQ(board.Text1.top(), 240);
 
+    EXPECT_EQ(board.focusMark(), forms::Window::FocusMark::Mode);
+
     board.Label1(5).mouseDown(forms::kLeftButton);
+    EXPECT_EQ(person.focused, &board.Text1) << "the name goes into the shown box";
     board.Text1.setText("  Ito  ");
     board.Text1.keyPress(forms::kEnterKey);
 
@@ -25,6 +28,8 @@ TEST_F(Rename, MemberChangeClickAndEnterRenamesTheSlotAndEndsTheMode) {
     EXPECT_FALSE(board.Text1.visible());
     EXPECT_EQ(board.Text1.text(), "");
     EXPECT_EQ(board.mflg, 0);
+    EXPECT_EQ(board.focusMark(), forms::Window::FocusMark::Plain);
+    EXPECT_EQ(person.focused, &board.Label1(5)) << "back to the slot renamed";
     EXPECT_EQ(board.nm, 5);
     EXPECT_TRUE(redLines().empty());
 

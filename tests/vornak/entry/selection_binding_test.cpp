@@ -16,7 +16,7 @@ namespace {
 
 struct Gesture {
     const char* name;
-    std::function<void(QListView*, QWidget* competitionBox)> act;
+    std::function<void(QListView*, QWidget* registerButton)> act;
     int selected;  // the entry shown selected afterwards, -1 for none
 };
 
@@ -30,10 +30,10 @@ void clickBelowTheRows(QListView* list) {
                       QPoint(last.center().x(), last.bottom() + 2 * last.height()));
 }
 
-// Tab from the competition-name box, the control before the entry list.
-void tabInto(QListView* list, QWidget* competitionBox) {
-    competitionBox->setFocus();
-    QTest::keyClick(competitionBox, Qt::Key_Tab);
+// Tab from 登録, the control before the entry list.
+void tabInto(QListView* list, QWidget* registerButton) {
+    registerButton->setFocus();
+    QTest::keyClick(registerButton, Qt::Key_Tab);
     EXPECT_TRUE(list->hasFocus());
 }
 
@@ -94,7 +94,7 @@ TEST_F(EntrySelection, DeleteRemovesWhatTheListShowsSelected) {
             auto* list = qobject_cast<QListView*>(desktop.widgetFor(form.List1));
             ASSERT_NE(list, nullptr);
 
-            g.act(list, desktop.widgetFor(form.Text2));
+            g.act(list, desktop.widgetFor(form.Command1));
             EXPECT_EQ(shownRow(list), g.selected);
             EXPECT_EQ(form.List1.listIndex(), g.selected);
 
