@@ -1,7 +1,9 @@
 #include "common/qt/window_picture.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -15,6 +17,7 @@
 #include "common/qt/images.h"
 #include "common/qt/label_binding.h"
 #include "common/qt/window_binding.h"
+#include "common/safe_file.h"
 
 namespace qtforms {
 
@@ -110,9 +113,7 @@ QFont fontOn(QFont font, double dpi, const QPaintDevice& device) {
     return font;
 }
 
-}  // namespace
-
-bool printWindow(QPrinter& printer, forms::Window& window, forms::PrintLook look) {
+bool paintPage(QPagedPaintDevice& printer, forms::Window& window, forms::PrintLook look) {
     const forms::ContentBox box = forms::contentBox(window);
     if (box.empty())
         return false;
@@ -158,6 +159,28 @@ bool printWindow(QPrinter& printer, forms::Window& window, forms::PrintLook look
         p.restore();
     }
     return p.end();
+}
+
+}  // namespace
+
+bool printWindow(QPrinter& printer, forms::Window& window, forms::PrintLook look) {
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
+        return paintPage(printer, window, look);
+    // The file is made in memory and replaces the old one whole, so that a write that fails part
+    // way (a full disk, a size limit) is told and leaves the old file as it was.
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return false;
+    QPdfWriter writer(&buffer);
+    writer.setResolution(printer.resolution());
+    writer.setPageLayout(printer.pageLayout());
+    writer.setTitle(printer.docName());
+    if (!paintPage(writer, window, look))
+        return false;
+    buffer.close();
+    return replaceFile(printer.outputFileName().toStdString(),
+                       std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
 }
 
 }  // namespace qtforms
