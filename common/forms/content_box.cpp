@@ -38,4 +38,8 @@ ContentBox contentBox(const Window& window) {
     return {right + std::max(0, left), bottom + std::max(0, top)};
 }
 
+ContentBox fittedBox(const Window& window) {
+    return contentBox(window.scaleOf() ? *window.scaleOf() : window);
+}
+
 }  // namespace forms

@@ -14,5 +14,8 @@ struct ContentBox {
 };
 
 ContentBox contentBox(const Window& window);
+// What a window fits to the screen: the content box of the window whose scale it shares, else
+// its own.
+ContentBox fittedBox(const Window& window);
 
 }  // namespace forms

@@ -52,6 +52,7 @@ struct ControlSpec {
     Align align = Align::Left;                          // caption or text alignment
     bool transparent = false;                           // labels: no background of their own
     bool autoSize = false;                              // labels: width follows the caption
+    int maxRight = 0;                                   // autoSize labels: right edge, at most
     bool multiLine = false;                             // text boxes
     std::string parent;                                 // menu items: the menu they belong to
     std::string image;                                  // pictures: resource name

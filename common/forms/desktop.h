@@ -11,6 +11,8 @@ class Window;
 enum class Buttons { Ok, OkCancel };
 enum class Answer { Ok, Cancel };
 enum class PrintOutcome { Printed, Cancelled, Failed };
+// As the window shows, or on white paper: black captions and lines, its red lines wider.
+enum class PrintLook { AsShown, NoBackground };
 
 // The only way out to the person.
 class Desktop {
@@ -38,10 +40,13 @@ class Desktop {
         (void)proposedName, (void)fileType;
         return {};
     }
-    // The print dialog; on OK the window's picture goes on one landscape page, fitted to the
-    // printable area and centred.
-    virtual PrintOutcome printRequest(Window& window) {
-        (void)window;
+    // The print dialog, A4 landscape at first. Without a printer of its own the system prints
+    // to a PDF file: the dialog then proposes `proposedFile` in the working directory. On OK the
+    // window's content box (see content_box.h) goes on one page of the paper chosen, fitted
+    // within its margins and centred.
+    virtual PrintOutcome printRequest(Window& window, PrintLook look,
+                                      const std::string& proposedFile) {
+        (void)window, (void)look, (void)proposedFile;
         return PrintOutcome::Cancelled;
     }
     // The window's content box (see content_box.h) drawn off screen at 2 pixels per 15 twips,

@@ -48,6 +48,10 @@ class Window : public Captioned {
 
     bool maximised() const { return maximised_; }
     void setMaximised(bool m);
+    // Fitted to the screen, this window takes the scale of `other` (which outlives it), so
+    // that two halves of one sheet show alike.
+    void shareScaleOf(const Window& other) { scaleOf_ = &other; }
+    const Window* scaleOf() const { return scaleOf_; }
 
     // How the focus mark is drawn: Mode while a mode of the window changes what a click or a key
     // on its controls does, as the board's rename mode does.
@@ -96,6 +100,7 @@ class Window : public Captioned {
     bool closing_ = false;
     bool loadedBefore_ = false;
     bool maximised_;
+    const Window* scaleOf_ = nullptr;
     FocusMark focusMark_ = FocusMark::Plain;
     std::vector<PaintedPicture> surface_;
     std::uint64_t erasures_ = 0;

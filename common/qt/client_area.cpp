@@ -50,7 +50,7 @@ void ClientArea::paintEvent(QPaintEvent* event) {
         p.drawImage(QRectF(dirty), image,
                     QRectF(dirty.x() * d, dirty.y() * d, dirty.width() * d, dirty.height() * d));
     }
-    paintFigures(p);
+    paintFigures(p, *window_, twips_);
 }
 
 const QImage& ClientArea::composedSurface() {
@@ -102,27 +102,44 @@ const QImage& ClientArea::composedSurface() {
     return s.image;
 }
 
-void ClientArea::paintFigures(QPainter& p) const {
-    for (const forms::Control* c : window_->controls()) {
+namespace {
+
+void paintLine(QPainter& p, const forms::Line& line, const Twips& twips, const QColor& colour,
+               qreal widthFactor) {
+    QPen pen(colour, std::max<qreal>(1, twips.size(line.lineWidth())) * widthFactor);
+    // Wide lines end round, so that a corner where two of them meet is closed.
+    pen.setCapStyle(Qt::RoundCap);
+    p.setPen(pen);
+    p.drawLine(twips.x(line.x1()), twips.y(line.y1()), twips.x(line.x2()), twips.y(line.y2()));
+}
+
+}  // namespace
+
+void paintFigures(QPainter& p, const forms::Window& window, const Twips& twips, Figures look) {
+    const bool onWhite = look == Figures::OnWhite;
+    std::vector<const forms::Line*> red;
+    for (const forms::Control* c : window.controls()) {
         if (!c->visible())
             continue;
         if (const auto* line = dynamic_cast<const forms::Line*>(c)) {
-            QPen pen(qColour(line->colour()), std::max<qreal>(1, twips_.size(line->lineWidth())));
-            // Wide lines end round, so that a corner where two of them meet is closed.
-            pen.setCapStyle(Qt::RoundCap);
-            p.setPen(pen);
-            p.drawLine(twips_.x(line->x1()), twips_.y(line->y1()), twips_.x(line->x2()),
-                       twips_.y(line->y2()));
+            if (!onWhite)
+                paintLine(p, *line, twips, qColour(line->colour()), 1);
+            else if (resolveColour(line->colour()) == kRed)
+                red.push_back(line);
+            else
+                paintLine(p, *line, twips, Qt::black, 1);
         } else if (const auto* shape = dynamic_cast<const forms::Shape*>(c)) {
             const QRect r =
-                twips_.rect(shape->left(), shape->top(), shape->width(), shape->height());
+                twips.rect(shape->left(), shape->top(), shape->width(), shape->height());
             const qreal radius = std::min(r.width(), r.height()) / 6.0;
-            p.setPen(QPen(qColour(shape->foreColour()), 1));
-            p.setBrush(qColour(shape->backColour()));
+            p.setPen(QPen(onWhite ? Qt::black : qColour(shape->foreColour()), 1));
+            p.setBrush(onWhite ? QColor(Qt::white) : qColour(shape->backColour()));
             p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
             p.setBrush(Qt::NoBrush);
         }
     }
+    for (const forms::Line* line : red)
+        paintLine(p, *line, twips, qColour(line->colour()), 2);
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {

@@ -43,7 +43,6 @@ class ClientArea : public QWidget {
         Twips twips;
     };
     const QImage& composedSurface();
-    void paintFigures(QPainter& p) const;
 
     Twips twips_;
     forms::Window* window_ = nullptr;
@@ -53,5 +52,11 @@ class ClientArea : public QWidget {
 
 // Where a line's pixels fall, its width included.
 QRect lineBounds(const forms::Line& line, const Twips& twips);
+
+// The window's lines and shapes in the order of its table. On white paper they are black, and
+// the red lines go on top at twice their width.
+enum class Figures { AsShown, OnWhite };
+void paintFigures(QPainter& p, const forms::Window& window, const Twips& twips,
+                  Figures look = Figures::AsShown);
 
 }  // namespace qtforms

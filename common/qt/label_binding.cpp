@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "common/qt/caption_drawing.h"
 #include "common/qt/convert.h"
 
 namespace qtforms {
@@ -25,6 +26,11 @@ QPalette bevelPalette() {
     return p;
 }
 
+QRect insideBorder(const QRect& rect, bool border) {
+    const int b = border ? LabelWidget::kBorder : 0;
+    return rect.adjusted(b, b, -b, -b);
+}
+
 }  // namespace
 
 void LabelWidget::setLook(const Look& look) {
@@ -32,6 +38,19 @@ void LabelWidget::setLook(const Look& look) {
         return;
     look_ = look;
     update();
+}
+
+QRect LabelWidget::captionBox() const {
+    return insideBorder(rect(), look_.border);
+}
+
+void LabelWidget::updateToolTip() {
+    const QString shown =
+        fitCaption(look_.text, font(), captionBox().width(), this).whole(look_.text, font())
+            ? QString()
+            : look_.text;
+    if (toolTip() != shown)
+        setToolTip(shown);
 }
 
 QSize LabelWidget::fittedSize() const {
@@ -42,18 +61,18 @@ QSize LabelWidget::fittedSize() const {
                  fm.height() + frame);
 }
 
+void paintLabel(QPainter& p, const QRect& rect, const LabelWidget::Look& look, const QFont& font) {
+    if (!look.transparent)
+        p.fillRect(rect, look.back);
+    if (look.border)
+        qDrawWinPanel(&p, rect, bevelPalette(), true, nullptr);
+    p.setPen(look.fore);
+    drawCaption(p, insideBorder(rect, look.border), look.text, font, look.align);
+}
+
 void LabelWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (!look_.transparent)
-        p.fillRect(rect(), look_.back);
-    QRect inner = rect();
-    if (look_.border) {
-        qDrawWinPanel(&p, rect(), bevelPalette(), true, nullptr);
-        inner.adjust(kBorder, kBorder, -kBorder, -kBorder);
-    }
-    p.setPen(look_.fore);
-    const int flow = look_.wrap ? Qt::TextWordWrap : Qt::TextSingleLine;
-    p.drawText(inner, static_cast<int>(look_.align | Qt::AlignTop) | flow, look_.text);
+    paintLabel(p, rect(), look_, font());
 }
 
 void LabelWidget::mousePressEvent(QMouseEvent* event) {
@@ -119,15 +138,17 @@ void LabelBinding::sync() {
                       .back = qColour(m.backColour()),
                       .transparent = d.transparent,
                       .border = d.border,
-                      .align = alignmentOf(d.align),
-                      .wrap = !d.autoSize});
+                      .align = alignmentOf(d.align)});
     if (!d.autoSize) {
         syncPlacement(widget_);
+        widget_->updateToolTip();
         return;
     }
     // An empty caption keeps the size the layout gives it.
-    const QSize fitted =
+    QSize fitted =
         m.caption().empty() ? twips_.rect(0, 0, d.width, d.height).size() : widget_->fittedSize();
+    if (d.maxRight > 0)
+        fitted.setWidth(std::min(fitted.width(), twips_.x(d.maxRight) - twips_.x(m.left())));
     if (attached() && m.caption().empty())
         m.setMeasuredSize(d.width, d.height);
     else if (attached())
@@ -136,5 +157,6 @@ void LabelBinding::sync() {
     // A picture of the window measures the caption at its own scale.
     if (!attached())
         widget_->resize(fitted);
+    widget_->updateToolTip();
 }
 }  // namespace qtforms

@@ -9,6 +9,8 @@
 #include "common/qt/control_binding.h"
 #include "common/qt/convert.h"
 
+class QPainter;
+
 namespace qtforms {
 
 // A caption painted in its colours, with an optional sunken single border.
@@ -22,7 +24,6 @@ class LabelWidget : public QWidget {
         bool transparent = false;
         bool border = false;
         Qt::Alignment align = Qt::AlignLeft;
-        bool wrap = true;  // a label that sizes itself keeps its text on one line
         bool operator==(const Look&) const = default;
     };
     static constexpr int kBorder = 2;
@@ -32,6 +33,10 @@ class LabelWidget : public QWidget {
     void setLook(const Look& look);
     // The size that just holds the text, border included.
     QSize fittedSize() const;
+    // Where the caption goes: inside the border.
+    QRect captionBox() const;
+    // A caption drawn smaller or cut shows whole in the tooltip; at the font and size it has.
+    void updateToolTip();
 
     std::function<void(QMouseEvent*)> pressed, released;
 
@@ -50,6 +55,9 @@ class LabelWidget : public QWidget {
   private:
     Look look_;
 };
+
+// A label's face: its back colour, its border, its caption, in that font.
+void paintLabel(QPainter& p, const QRect& rect, const LabelWidget::Look& look, const QFont& font);
 
 class LabelBinding : public ControlBinding {
   public:

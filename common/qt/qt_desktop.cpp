@@ -102,15 +102,16 @@ std::string QtDesktop::saveFileQuestion(const std::string& proposedName,
                                              qText(fileType)));
 }
 
-forms::PrintOutcome QtDesktop::printRequest(forms::Window& window) {
+forms::PrintOutcome QtDesktop::printRequest(forms::Window& window, forms::PrintLook look,
+                                            const std::string& proposedFile) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
     printer.setDocName(qText(window.caption()));
+    preparePrinter(printer, qText(proposedFile));
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     if (dialog.exec() != QDialog::Accepted)
         return forms::PrintOutcome::Cancelled;
-    return printPicture(printer, qtforms::windowPicture(window)) ? forms::PrintOutcome::Printed
-                                                                 : forms::PrintOutcome::Failed;
+    return printWindow(printer, window, look) ? forms::PrintOutcome::Printed
+                                              : forms::PrintOutcome::Failed;
 }
 
 std::string QtDesktop::windowPicture(forms::Window& window) {

@@ -33,7 +33,8 @@ class QtDesktop : public forms::Desktop {
     void setFocus(forms::Control& control) override;
     std::string saveFileQuestion(const std::string& proposedName,
                                  const std::string& fileType) override;
-    forms::PrintOutcome printRequest(forms::Window& window) override;
+    forms::PrintOutcome printRequest(forms::Window& window, forms::PrintLook look,
+                                     const std::string& proposedFile) override;
     std::string windowPicture(forms::Window& window) override;
     void end() override;
     void callLater(int milliseconds, std::function<void()> work) override;

@@ -100,7 +100,7 @@ ControlBinding* bindControl(forms::Control& c, Twips twips, QWidget* clientArea,
 
 void WindowBinding::build() {
     auto& window = *as<forms::Window>();
-    content_ = forms::contentBox(window);
+    content_ = forms::fittedBox(window);
     std::vector<forms::MenuItem*> menus;
     for (forms::Control* c : window.controls()) {
         if (auto* item = dynamic_cast<forms::MenuItem*>(c))

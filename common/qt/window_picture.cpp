@@ -1,55 +1,186 @@
 #include "common/qt/window_picture.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QPixmap>
 #include <QPrinter>
-#include <memory>
-#include <vector>
+#include <QPrinterInfo>
+#include <algorithm>
+#include <utility>
 
 #include "common/forms/content_box.h"
+#include "common/forms/controls.h"
 #include "common/qt/client_area.h"
 #include "common/qt/control_binding.h"
+#include "common/qt/images.h"
+#include "common/qt/label_binding.h"
 #include "common/qt/window_binding.h"
+#include "common/safe_file.h"
 
 namespace qtforms {
 
-QImage windowPicture(forms::Window& window) {
+OffscreenWindow::OffscreenWindow(forms::Window& window, Twips twips)
+    : client_(std::make_unique<ClientArea>(twips, nullptr)) {
+    client_->setWindow(&window);
     const forms::ContentBox box = forms::contentBox(window);
-    if (box.empty())
-        return {};
-    const Twips twips = Twips{}.scaled(kPictureScale);
-    // Never shown: the bindings only paint, and they neither listen to nor write the models.
-    ClientArea client(twips, nullptr);
-    client.setWindow(&window);
-    client.resize(twips.x(box.width), twips.y(box.height));
-    std::vector<std::unique_ptr<ControlBinding>> bindings;
+    client_->resize(twips.x(box.width), twips.y(box.height));
     for (forms::Control* c : window.controls()) {
         if (c->kind() == forms::Kind::Timer)
             continue;
-        if (ControlBinding* b = bindControl(*c, twips, &client, nullptr)) {
+        if (ControlBinding* b = bindControl(*c, twips, client_.get(), nullptr)) {
             b->refresh();
-            bindings.emplace_back(b);
+            bindings_.emplace_back(b);
         }
     }
-    QImage picture(client.size(), QImage::Format_RGB32);
+}
+
+OffscreenWindow::~OffscreenWindow() = default;
+
+QImage windowPicture(forms::Window& window) {
+    if (forms::contentBox(window).empty())
+        return {};
+    OffscreenWindow shown(window, Twips{}.scaled(kPictureScale));
+    QImage picture(shown.client().size(), QImage::Format_RGB32);
     picture.fill(Qt::white);
-    client.render(&picture);
+    shown.client().render(&picture);
     return picture;
 }
 
-bool printPicture(QPrinter& printer, const QImage& picture) {
-    if (picture.isNull())
-        return false;
+bool printsToFile(const QString& name, const QString& makeAndModel) {
+    return name.isEmpty() || name.contains("pdf", Qt::CaseInsensitive) ||
+           makeAndModel.contains("pdf", Qt::CaseInsensitive);
+}
+
+void preparePrinter(QPrinter& printer, const QString& proposedFile) {
+    printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Landscape);
+    const QPrinterInfo system = QPrinterInfo::defaultPrinter();
+    // Set as a path: the dialog's own proposal, made from the document's name, drops what
+    // follows its last "." and lies in the home folder.
+    if (printsToFile(system.printerName(), system.makeAndModel()))
+        printer.setOutputFileName(QDir::current().filePath(proposedFile));
+}
+
+namespace {
+
+// The surface's pictures as they are; over the white that a wallpaper is painted on, this is
+// what ANDing them shows. A picture painted on a grid of its own size is tiled once over the
+// cells it covers.
+void paintSurface(QPainter& p, const forms::Window& window, const Twips& twips, const QRect& box) {
+    std::vector<std::pair<const forms::Picture*, std::vector<QPoint>>> pictures;
+    for (const forms::Window::PaintedPicture& painted : window.surface()) {
+        auto it = std::find_if(pictures.begin(), pictures.end(),
+                               [&](const auto& entry) { return entry.first == painted.picture; });
+        if (it == pictures.end())
+            it = pictures.insert(pictures.end(), {painted.picture, {}});
+        it->second.emplace_back(twips.x(painted.x), twips.y(painted.y));
+    }
+    for (const auto& [picture, places] : pictures) {
+        const QImage& image = imageNamed(picture->image());
+        const QSize cell(twips.x(picture->width()), twips.y(picture->height()));
+        if (image.isNull() || cell.isEmpty())
+            continue;
+        const QPixmap tile = QPixmap::fromImage(image.size() == cell ? image : image.scaled(cell));
+        QRect covered;
+        for (const QPoint& at : places)
+            covered |= QRect(at, cell);
+        const QPoint origin = places.front();
+        const bool grid =
+            std::all_of(places.begin(), places.end(),
+                        [&](const QPoint& at) {
+                            return (at.x() - origin.x()) % cell.width() == 0 &&
+                                   (at.y() - origin.y()) % cell.height() == 0;
+                        }) &&
+            static_cast<qsizetype>(places.size()) ==
+                qsizetype(covered.width() / cell.width()) * (covered.height() / cell.height());
+        if (!grid) {
+            for (const QPoint& at : places)
+                p.drawPixmap(at, tile);
+            continue;
+        }
+        const QRect shown = covered & box;
+        const QPoint into = shown.topLeft() - covered.topLeft();
+        p.drawTiledPixmap(shown, tile, QPoint(into.x() % cell.width(), into.y() % cell.height()));
+    }
+}
+
+// The font that draws, on `device`, text of the size `font` has at `dpi`.
+QFont fontOn(QFont font, double dpi, const QPaintDevice& device) {
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * dpi / device.logicalDpiY());
+    return font;
+}
+
+bool paintPage(QPagedPaintDevice& printer, forms::Window& window, forms::PrintLook look) {
+    const forms::ContentBox box = forms::contentBox(window);
+    if (box.empty())
+        return false;
+    const Twips twips;
+    OffscreenWindow shown(window, twips);
     QPainter p;
     if (!p.begin(&printer))
         return false;
     const QRect area = p.viewport();
-    const QSize size = picture.size().scaled(area.size(), Qt::KeepAspectRatio);
-    const QRect target(area.x() + (area.width() - size.width()) / 2,
-                       area.y() + (area.height() - size.height()) / 2, size.width(), size.height());
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(target, picture);
+    const QRect content(QPoint(0, 0), shown.client().size());
+    const qreal scale =
+        std::min(area.width() / qreal(content.width()), area.height() / qreal(content.height()));
+    p.translate(area.x() + (area.width() - content.width() * scale) / 2,
+                area.y() + (area.height() - content.height() * scale) / 2);
+    p.scale(scale, scale);
+    p.setClipRect(content);
+
+    const bool onWhite = look == forms::PrintLook::NoBackground;
+    if (onWhite) {
+        p.fillRect(content, Qt::white);
+    } else {
+        p.fillRect(content, qColour(window.backColour()));
+        paintSurface(p, window, twips, content);
+    }
+    paintFigures(p, window, twips, onWhite ? Figures::OnWhite : Figures::AsShown);
+    for (QObject* child : shown.client().children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget || widget->isHidden())
+            continue;
+        auto* label = dynamic_cast<LabelWidget*>(widget);
+        if (!label) {
+            widget->render(&p, widget->pos());
+            continue;
+        }
+        LabelWidget::Look face = label->look();
+        if (onWhite) {
+            face.back = Qt::white;
+            face.fore = Qt::black;
+        }
+        p.save();
+        p.translate(label->pos());
+        paintLabel(p, label->rect(), face, fontOn(label->font(), twips.dpiY, printer));
+        p.restore();
+    }
     return p.end();
+}
+
+}  // namespace
+
+bool printWindow(QPrinter& printer, forms::Window& window, forms::PrintLook look) {
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
+        return paintPage(printer, window, look);
+    // The file is made in memory and replaces the old one whole, so that a write that fails part
+    // way (a full disk, a size limit) is told and leaves the old file as it was.
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return false;
+    QPdfWriter writer(&buffer);
+    writer.setResolution(printer.resolution());
+    writer.setPageLayout(printer.pageLayout());
+    writer.setTitle(printer.docName());
+    if (!paintPage(writer, window, look))
+        return false;
+    buffer.close();
+    return replaceFile(printer.outputFileName().toStdString(),
+                       std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
 }
 
 }  // namespace qtforms

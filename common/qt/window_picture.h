@@ -1,23 +1,51 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
+#include <memory>
+#include <vector>
 
+#include "common/forms/desktop.h"
 #include "common/forms/window.h"
+#include "common/qt/twips.h"
 
 class QPrinter;
 
 namespace qtforms {
 
+class ClientArea;
+class ControlBinding;
+
 // 2 pixels per 15 twips.
 inline constexpr double kPictureScale = 2.0;
 
-// The window's content box drawn off screen by the same bindings that show it, at
-// kPictureScale whatever the window's size: back colour, drawing surface, lines and shapes,
-// then the controls it shows. A null image when the box is empty.
+// A window's content box bound off screen by the same bindings that show it: never shown, they
+// only paint, and they neither listen to nor write the models.
+class OffscreenWindow {
+  public:
+    OffscreenWindow(forms::Window& window, Twips twips);
+    ~OffscreenWindow();
+    ClientArea& client() { return *client_; }
+
+  private:
+    std::unique_ptr<ClientArea> client_;
+    std::vector<std::unique_ptr<ControlBinding>> bindings_;
+};
+
+// The window's content box drawn off screen at kPictureScale whatever the window's size: back
+// colour, drawing surface, lines and shapes, then the controls it shows. A null image when the
+// box is empty.
 QImage windowPicture(forms::Window& window);
 
-// The picture on one landscape page, as large as the printable area allows and centred in it.
-// False when the printer cannot be painted on.
-bool printPicture(QPrinter& printer, const QImage& picture);
+// A4 landscape. When the system has no printer of its own, or prints to a PDF file by default,
+// the printer writes `proposedFile` in the working directory.
+void preparePrinter(QPrinter& printer, const QString& proposedFile);
+// A default printer of that name and model writes a PDF file rather than paper.
+bool printsToFile(const QString& name, const QString& makeAndModel);
+
+// The window's content box drawn on one page of the printer at its own resolution, fitted
+// within the margins and centred: captions as text, lines as lines, and the wallpaper as one
+// picture tiled. False when the printer cannot be painted on.
+bool printWindow(QPrinter& printer, forms::Window& window, forms::PrintLook look);
 
 }  // namespace qtforms

@@ -40,8 +40,10 @@ std::string ScriptedDesktop::saveFileQuestion(const std::string& proposedName,
     return path;
 }
 
-forms::PrintOutcome ScriptedDesktop::printRequest(forms::Window& window) {
+forms::PrintOutcome ScriptedDesktop::printRequest(forms::Window& window, forms::PrintLook look,
+                                                  const std::string& proposedFile) {
     printed.push_back(&window);
+    printQuestions.push_back({look, proposedFile});
     if (prints_.empty()) {
         ADD_FAILURE() << "unexpected print dialog";
         return forms::PrintOutcome::Cancelled;

@@ -36,7 +36,8 @@ class ScriptedDesktop : public forms::Desktop {
     void setFocus(forms::Control& control) override { focused = &control; }
     std::string saveFileQuestion(const std::string& proposedName,
                                  const std::string& fileType) override;
-    forms::PrintOutcome printRequest(forms::Window& window) override;
+    forms::PrintOutcome printRequest(forms::Window& window, forms::PrintLook look,
+                                     const std::string& proposedFile) override;
     void end() override { ++ends; }
     // Runs on the desktop's own clock, which only advanceClock moves.
     void callLater(int milliseconds, std::function<void()> work) override {
@@ -59,6 +60,11 @@ class ScriptedDesktop : public forms::Desktop {
     };
     std::vector<SaveQuestion> saveQuestions;
     std::vector<forms::Window*> printed;
+    struct PrintQuestion {
+        forms::PrintLook look;
+        std::string proposedFile;
+    };
+    std::vector<PrintQuestion> printQuestions;
     forms::Control* focused = nullptr;
     std::vector<forms::Window*> opened, closed;
 

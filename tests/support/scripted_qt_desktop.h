@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QString>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,14 +14,21 @@
 
 // The Qt desktop with the person played: message boxes are recorded and answered OK, the save
 // dialog answers with the next queued path (the empty text is Cancel), and the print dialog
-// with the next queued PDF file, which is printed to without a dialog (the empty text is
-// Cancel). A question that meets an empty queue fails the test.
+// with the next queued PDF file and paper, which is printed to without a dialog (the empty
+// text is Cancel). A question that meets an empty queue fails the test.
 class ScriptedQtDesktop : public CountingDesktop {
   public:
     using CountingDesktop::CountingDesktop;
 
     void queueSavePath(std::string path) { savePaths_.push_back(std::move(path)); }
-    void queuePrintFile(std::string pdf) { printFiles_.push_back(std::move(pdf)); }
+    struct PrintAnswer {
+        std::string pdf;
+        // What the person picks in the dialog; left as the dialog starts when not given.
+        std::optional<QPageSize::PageSizeId> paper;
+        std::optional<QPageLayout::Orientation> orientation;
+    };
+    void queuePrint(PrintAnswer answer) { prints_.push_back(std::move(answer)); }
+    void queuePrintFile(std::string pdf) { queuePrint({std::move(pdf), {}, {}}); }
 
     std::string saveFileQuestion(const std::string& proposedName,
                                  const std::string& fileType) override {
@@ -28,17 +36,28 @@ class ScriptedQtDesktop : public CountingDesktop {
         return next(savePaths_, "save dialog");
     }
 
-    forms::PrintOutcome printRequest(forms::Window& window) override {
+    forms::PrintOutcome printRequest(forms::Window& window, forms::PrintLook look,
+                                     const std::string& proposedFile) override {
         ++printRequests;
-        const std::string pdf = next(printFiles_, "print dialog");
-        if (pdf.empty())
-            return forms::PrintOutcome::Cancelled;
         QPrinter printer(QPrinter::HighResolution);
+        qtforms::preparePrinter(printer, QString::fromStdString(proposedFile));
+        printQuestions.push_back({look, printer.outputFileName().toStdString()});
+        if (prints_.empty()) {
+            ADD_FAILURE() << "unexpected print dialog";
+            return forms::PrintOutcome::Cancelled;
+        }
+        const PrintAnswer answer = std::move(prints_.front());
+        prints_.pop_front();
+        if (answer.pdf.empty())
+            return forms::PrintOutcome::Cancelled;
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(pdf));
-        return qtforms::printPicture(printer, qtforms::windowPicture(window))
-                   ? forms::PrintOutcome::Printed
-                   : forms::PrintOutcome::Failed;
+        printer.setOutputFileName(QString::fromStdString(answer.pdf));
+        if (answer.paper)
+            printer.setPageSize(QPageSize(*answer.paper));
+        if (answer.orientation)
+            printer.setPageOrientation(*answer.orientation);
+        return qtforms::printWindow(printer, window, look) ? forms::PrintOutcome::Printed
+                                                           : forms::PrintOutcome::Failed;
     }
 
     struct SaveQuestion {
@@ -47,6 +66,11 @@ class ScriptedQtDesktop : public CountingDesktop {
     std::vector<SaveQuestion> saveQuestions;
     std::vector<std::string> boxes;
     int printRequests = 0;
+    struct PrintQuestion {
+        forms::PrintLook look;
+        std::string proposedFile;  // the printer's output file as the dialog would start
+    };
+    std::vector<PrintQuestion> printQuestions;
 
   protected:
     forms::Answer showMessage(const std::string& text, forms::Buttons,
@@ -66,5 +90,6 @@ class ScriptedQtDesktop : public CountingDesktop {
         return answer;
     }
 
-    std::deque<std::string> savePaths_, printFiles_;
+    std::deque<std::string> savePaths_;
+    std::deque<PrintAnswer> prints_;
 };

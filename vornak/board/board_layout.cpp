@@ -20,6 +20,8 @@ constexpr int kSlotHeight = 375;
 constexpr int kLeftColumn = 240;
 constexpr int kRightColumn = 10200;
 constexpr int kLineWidthPixels = 5;
+constexpr int kTwipsPerPixel = 15;
+constexpr int kRightConnector = 9360;  // the round-1 half lines of the right half
 // The slots take the Tab order's first places, by index.
 constexpr int kAfterSlots = bracket::kChampionSlot + 1;
 
@@ -83,6 +85,8 @@ ControlSpec titleLabel() {
     s.border = true;
     s.align = Align::Centre;
     s.autoSize = true;
+    // Half a line short of the right half's first connector, so that it never covers a line.
+    s.maxRight = kRightConnector - (kLineWidthPixels * kTwipsPerPixel + 1) / 2;
     s.accessibleName = "タイトル";
     return s;
 }
@@ -167,6 +171,7 @@ std::vector<ControlSpec> build() {
              menu("mnudel", "削除", "mnufile"),
              menu("mnupicture", "画像として保存", "mnufile"),
              menu("mnuprint", "印刷", "mnufile"),
+             menu("mnuprintplain", "印刷（背景なし）", "mnufile"),
              menu("mnuback", "背景"),
              menu("mnuwhite", "白", "mnuback"),
              menu("mnucream", "クリーム色", "mnuback"),

@@ -6,8 +6,20 @@
 
 namespace vornak {
 
+namespace {
+
+std::string fileStem(const std::string& title) {
+    return title.empty() ? "トーナメント表" : fileNameFrom(title);
+}
+
+}  // namespace
+
 std::string pictureFileName(const std::string& title) {
-    return fileNameFrom(title) + ".png";
+    return fileStem(title) + ".png";
+}
+
+std::string printFileName(const std::string& title) {
+    return fileStem(title) + ".pdf";
 }
 
 // The path is the person's own choice, in any folder.
@@ -22,8 +34,9 @@ void Form2::SavePicture() {
         person.messageBox(path + "を書き込めませんでした。", forms::Buttons::Ok);
 }
 
-void Form2::PrintBoard() {
-    if (desktop().printRequest(*this) == forms::PrintOutcome::Failed)
+void Form2::PrintBoard(forms::PrintLook look) {
+    if (desktop().printRequest(*this, look, printFileName(title.caption())) ==
+        forms::PrintOutcome::Failed)
         desktop().messageBox("印刷できませんでした。", forms::Buttons::Ok);
 }
 

@@ -4,8 +4,10 @@
 
 namespace vornak {
 
-// The name the save dialog proposes for the board's picture: the title + ".png", with each
-// character that a file name cannot hold replaced by "_".
+// The names the save and print dialogs propose for the board's picture and its printout: the
+// title, with each character that a file name cannot hold replaced by "_", or "トーナメント表"
+// when it is empty; then ".png" or ".pdf".
 std::string pictureFileName(const std::string& title);
+std::string printFileName(const std::string& title);
 
 }  // namespace vornak

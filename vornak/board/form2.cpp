@@ -51,7 +51,8 @@ Form2::Form2(forms::Desktop& desktop, const forms::ListBox& drawnOrder,
     File1.Click = [this] { PickBracketFile(); };
     Command1.Click = [this] { DeleteBracketFile(); };
     mnupicture.Click = [this] { SavePicture(); };
-    mnuprint.Click = [this] { PrintBoard(); };
+    mnuprint.Click = [this] { PrintBoard(forms::PrintLook::AsShown); };
+    mnuprintplain.Click = [this] { PrintBoard(forms::PrintLook::NoBackground); };
 
     mnuwhite.Click = [this] { SetBackground(kWhiteBackground); };
     mnucream.Click = [this] { SetBackground(kCream); };

@@ -35,21 +35,22 @@ class Form2 : public forms::Window {
     forms::Picture Image1{this, layoutRow("Image1")};     // wallpaper picture
     forms::Label title{this, layoutRow("title")};         // the title over the board
 
-    forms::MenuItem mnufile{this, layoutRow("mnufile")};        // ファイル
-    forms::MenuItem mnuload{this, layoutRow("mnuload")};        // 読込
-    forms::MenuItem mnusave{this, layoutRow("mnusave")};        // 記録
-    forms::MenuItem mnudel{this, layoutRow("mnudel")};          // 削除
-    forms::MenuItem mnupicture{this, layoutRow("mnupicture")};  // 画像として保存
-    forms::MenuItem mnuprint{this, layoutRow("mnuprint")};      // 印刷
-    forms::MenuItem mnuback{this, layoutRow("mnuback")};        // 背景
-    forms::MenuItem mnuwhite{this, layoutRow("mnuwhite")};      // 白
-    forms::MenuItem mnucream{this, layoutRow("mnucream")};      // クリーム色
-    forms::MenuItem mnuorange{this, layoutRow("mnuorange")};    // オレンジ色
-    forms::MenuItem mnurnd{this, layoutRow("mnurnd")};          // ランダム
-    forms::MenuItem mnuwall{this, layoutRow("mnuwall")};        // 壁紙
-    forms::MenuItem mnumember{this, layoutRow("mnumember")};    // メンバー変更
-    forms::MenuItem mnutitle{this, layoutRow("mnutitle")};      // タイトル変更
-    forms::MenuItem mnureturn{this, layoutRow("mnureturn")};    // 戻る
+    forms::MenuItem mnufile{this, layoutRow("mnufile")};              // ファイル
+    forms::MenuItem mnuload{this, layoutRow("mnuload")};              // 読込
+    forms::MenuItem mnusave{this, layoutRow("mnusave")};              // 記録
+    forms::MenuItem mnudel{this, layoutRow("mnudel")};                // 削除
+    forms::MenuItem mnupicture{this, layoutRow("mnupicture")};        // 画像として保存
+    forms::MenuItem mnuprint{this, layoutRow("mnuprint")};            // 印刷
+    forms::MenuItem mnuprintplain{this, layoutRow("mnuprintplain")};  // 印刷（背景なし）
+    forms::MenuItem mnuback{this, layoutRow("mnuback")};              // 背景
+    forms::MenuItem mnuwhite{this, layoutRow("mnuwhite")};            // 白
+    forms::MenuItem mnucream{this, layoutRow("mnucream")};            // クリーム色
+    forms::MenuItem mnuorange{this, layoutRow("mnuorange")};          // オレンジ色
+    forms::MenuItem mnurnd{this, layoutRow("mnurnd")};                // ランダム
+    forms::MenuItem mnuwall{this, layoutRow("mnuwall")};              // 壁紙
+    forms::MenuItem mnumember{this, layoutRow("mnumember")};          // メンバー変更
+    forms::MenuItem mnutitle{this, layoutRow("mnutitle")};            // タイトル変更
+    forms::MenuItem mnureturn{this, layoutRow("mnureturn")};          // 戻る
 
     std::int16_t dflg = 0;  // -1: a pick in File1 is for 削除
     std::int16_t mflg = 0;  // -1: rename mode
@@ -87,7 +88,7 @@ class Form2 : public forms::Window {
 
     // The board as a picture and on paper
     void SavePicture();
-    void PrintBoard();
+    void PrintBoard(forms::PrintLook look);
 
     // Backgrounds
     void SetBackground(BasicColour colour);

@@ -3,16 +3,20 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
+#include "common/qt/window_picture.h"
 #include "tests/common/qt/bound_form.h"
 
 using namespace forms;
@@ -127,6 +131,45 @@ TEST_F(DesktopBoxes, TheToolkitsOwnDialogsSpeakJapanese) {
     QDialogButtonBox buttons(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
     EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), "キャンセル");
     EXPECT_EQ(buttons.button(QDialogButtonBox::Save)->text(), "保存");
+}
+
+// Without a printer of its own the system prints to a PDF file, which the dialog proposes in
+// the working directory under the name given, dots and all.
+TEST_F(DesktopBoxes, ThePrintDialogProposesAPdfInTheWorkingDirectory) {
+    form->setCaption("Spring Cup 2.0");
+    std::string proposed, shown;
+    QPageLayout page;
+    atNextBox([&](QWidget* w) {
+        auto* dialog = qobject_cast<QPrintDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        proposed = dialog->printer()->outputFileName().toStdString();
+        page = dialog->printer()->pageLayout();
+        if (auto* name = dialog->findChild<QLineEdit*>("filename"))
+            shown = name->text().toStdString();
+        dialog->reject();
+    });
+    EXPECT_EQ(desktop->printRequest(*form, PrintLook::AsShown, "Spring Cup 2.0.pdf"),
+              PrintOutcome::Cancelled);
+    EXPECT_EQ(shown, QDir::current().filePath("Spring Cup 2.0.pdf").toStdString());
+    EXPECT_EQ(proposed, shown);
+    EXPECT_EQ(page.pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(page.orientation(), QPageLayout::Landscape);
+}
+
+// A real default printer stays the one the dialog offers; a PDF printer gives way to the file.
+TEST(PrinterChoice, OnlyNoPrinterOrAPdfPrinterPrintsToAFile) {
+    const struct {
+        const char *name, *model;
+        bool toFile;
+    } cases[] = {
+        {"", "", true},
+        {"PDF", "Generic CUPS-PDF Printer", true},
+        {"Office", "Generic CUPS-PDF Printer (w/ options)", true},
+        {"Office", "HP LaserJet 4250 Postscript", false},
+        {"EPSON_EW-M752T", "EPSON EW-M752T Series", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(qtforms::printsToFile(c.name, c.model), c.toFile) << c.name << " " << c.model;
 }
 
 TEST_F(DesktopBoxes, SetFocusPutsTheFocusInTheControlsWidget) {

@@ -141,6 +141,7 @@ TEST_F(BoardLayout, MenuBarHoldsFiveMenusAndCommandsAllEnabled) {
         {&Form2::mnudel, "mnudel", "削除", "mnufile"},
         {&Form2::mnupicture, "mnupicture", "画像として保存", "mnufile"},
         {&Form2::mnuprint, "mnuprint", "印刷", "mnufile"},
+        {&Form2::mnuprintplain, "mnuprintplain", "印刷（背景なし）", "mnufile"},
         {&Form2::mnuback, "mnuback", "背景", ""},
         {&Form2::mnuwhite, "mnuwhite", "白", "mnuback"},
         {&Form2::mnucream, "mnucream", "クリーム色", "mnuback"},

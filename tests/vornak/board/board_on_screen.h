@@ -53,4 +53,15 @@ class BoardOnScreenBase : public InTempDir {
     std::unique_ptr<Form2> board_;
 };
 
+// Aoki and Baba, and Aoki through round 1.
+class MarkedBoardOnScreen : public BoardOnScreenBase {
+  protected:
+    void SetUp() override {
+        InTempDir::SetUp();
+        openBoard({"Aoki", "Baba"});
+        QTest::mousePress(desktop_->widgetFor(board_->Label1(0)), Qt::LeftButton);
+        ASSERT_TRUE(board_->marked(1));
+    }
+};
+
 }  // namespace vornak

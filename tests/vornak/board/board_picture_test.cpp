@@ -16,18 +16,22 @@ class BoardPicture : public BoardTest {};
 TEST(PictureFileName, TheTitleWithFileNameBreakersReplaced) {
     const struct {
         const char* title;
-        const char* proposed;
+        const char* stem;
     } cases[] = {
-        {"Spring Cup", "Spring Cup.png"},
-        {"春季選手権大会", "春季選手権大会.png"},
-        {"決勝: A/B", "決勝_ A_B.png"},
-        {"a\\b*c?d\"e<f>g|h", "a_b_c_d_e_f_g_h.png"},
-        {"tab\there", "tab_here.png"},
-        {"next\xC2\x85line", "next_line.png"},  // U+0085, one character
-        {"..", "...png"},
+        {"Spring Cup", "Spring Cup"},
+        {"春季選手権大会", "春季選手権大会"},
+        {"決勝: A/B", "決勝_ A_B"},
+        {"a\\b*c?d\"e<f>g|h", "a_b_c_d_e_f_g_h"},
+        {"tab\there", "tab_here"},
+        {"next\xC2\x85line", "next_line"},  // U+0085, one character
+        {"..", ".."},
+        {"第1回 2.0", "第1回 2.0"},
+        {"", "トーナメント表"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(pictureFileName(c.title), c.proposed) << c.title;
+    for (const auto& c : cases) {
+        EXPECT_EQ(pictureFileName(c.title), std::string(c.stem) + ".png") << c.title;
+        EXPECT_EQ(printFileName(c.title), std::string(c.stem) + ".pdf") << c.title;
+    }
 }
 
 TEST_F(BoardPicture, SaveProposesTheTitleAndCancelWritesNothing) {
@@ -69,20 +73,27 @@ TEST_F(BoardPicture, ANameTooLongForItsTemporaryFileIsTold) {
 }
 
 TEST_F(BoardPicture, OnlyAFailedPrintIsTold) {
-    Form2& board = open({"Aoki"});
+    Form2& board = open({"Aoki"}, "春/秋 Cup");
     person.queuePrint(forms::PrintOutcome::Cancelled);
     person.queuePrint(forms::PrintOutcome::Printed);
     board.mnuprint.click();
-    board.mnuprint.click();
+    board.mnuprintplain.click();
     EXPECT_TRUE(person.boxes.empty());
     EXPECT_EQ(person.printed, (std::vector<forms::Window*>{&board, &board}));
+    ASSERT_EQ(person.printQuestions.size(), 2u);
+    EXPECT_EQ(person.printQuestions[0].look, forms::PrintLook::AsShown);
+    EXPECT_EQ(person.printQuestions[1].look, forms::PrintLook::NoBackground);
+    EXPECT_EQ(person.printQuestions[1].proposedFile, "春_秋 Cup.pdf");
 
-    person.queuePrint(forms::PrintOutcome::Failed);
-    person.queueAnswer(forms::Answer::Ok);
-    board.mnuprint.click();
-    ASSERT_EQ(person.boxes.size(), 1u);
-    EXPECT_EQ(person.boxes[0].text, "印刷できませんでした。");
-    EXPECT_EQ(person.boxes[0].buttons, forms::Buttons::Ok);
+    for (forms::MenuItem* print : {&board.mnuprint, &board.mnuprintplain}) {
+        person.queuePrint(forms::PrintOutcome::Failed);
+        person.queueAnswer(forms::Answer::Ok);
+        print->click();
+        ASSERT_FALSE(person.boxes.empty());
+        EXPECT_EQ(person.boxes.back().text, "印刷できませんでした。");
+        EXPECT_EQ(person.boxes.back().buttons, forms::Buttons::Ok);
+    }
+    EXPECT_EQ(person.boxes.size(), 2u);
     EXPECT_TRUE(person.drained());
 }
 

@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 #include <memory>
 
 #include "common/codepage.h"
+#include "common/qt/label_binding.h"
 #include "common/qt/qt_desktop.h"
 #include "common/record_file.h"
 #include "tests/support/temp_dir.h"
@@ -186,6 +189,45 @@ TEST_F(ResultsOnScreen, TextStoredColourPaintsTheSecondWindowsMarksOnScreen) {
             const QImage picture = box->grab().toImage();
             EXPECT_EQ(picture.pixelColor(picture.width() - 2, 1).name().toStdString(), "#0000d0")
                 << mark->name() << "(" << mark->index() << ")";
+        }
+}
+
+// Both halves of one sheet show at one scale, though Form2 has no header; the band below its
+// last bout takes what is left.
+TEST_F(ResultsOnScreen, TheSecondResultsWindowFitsAtTheFirstsScale) {
+    press(launcher->Command2);
+    trigger(first().mnunext);
+    for (QSize client : {QSize(1280, 980), QSize(1920, 1030), QSize(1366, 700), QSize(800, 560)}) {
+        SCOPED_TRACE(testing::Message() << client.width() << "x" << client.height());
+        for (forms::Window* w :
+             {static_cast<forms::Window*>(&first()), static_cast<forms::Window*>(&second())}) {
+            auto* top = static_cast<QMainWindow*>(desktop->windowWidget(*w));
+            top->resize(client.width(), client.height() + top->menuBar()->height());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return desktop->clientArea(*w)->size() == client; }));
+        }
+        const double one = desktop->twipsOf(first()).scale;
+        // Form1's content box, 12015 x 8175 twips, limits it.
+        EXPECT_DOUBLE_EQ(one,
+                         std::min(client.width() * 15.0 / 12015, client.height() * 15.0 / 8175));
+        EXPECT_DOUBLE_EQ(desktop->twipsOf(second()).scale, one);
+    }
+}
+
+// The results windows' captions fit their labels at every fit, hidden ones too: none is drawn
+// smaller, and none has a tooltip.
+TEST_F(ResultsOnScreen, EveryCaptionFitsItsLabelWhateverTheScale) {
+    press(launcher->Command2);
+    trigger(first().mnunext);
+    for (QSize client : {QSize(801, 537), QSize(1366, 700), QSize(2560, 1400)})
+        for (forms::Window* w :
+             {static_cast<forms::Window*>(&first()), static_cast<forms::Window*>(&second())}) {
+            auto* top = static_cast<QMainWindow*>(desktop->windowWidget(*w));
+            top->resize(client.width(), client.height() + top->menuBar()->height());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return desktop->clientArea(*w)->size() == client; }));
+            for (auto* label : desktop->clientArea(*w)->findChildren<qtforms::LabelWidget*>())
+                EXPECT_EQ(label->toolTip().toStdString(), "")
+                    << client.width() << "x" << client.height() << ": "
+                    << label->look().text.toStdString();
         }
 }
 

@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+#include <filesystem>
+#include <optional>
+
+#include "common/safe_file.h"
+#include "tests/vornak/board/board_ink.h"
+#include "tests/vornak/board/board_on_screen.h"
+
+namespace vornak {
+
+namespace {
+
+// The board's content box, 12015 x 8055 twips.
+constexpr double kContentWidth = 12015;
+constexpr double kContentHeight = 8055;
+
+// What a program prints on its standard output.
+QString outputOf(const QString& program, const QStringList& arguments) {
+    QProcess p;
+    p.start(program, arguments);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        ADD_FAILURE() << program.toStdString() << " failed";
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString withoutSpaces(QString s) {
+    return s.remove(QRegularExpression("\\s"));
+}
+
+// Where a page stops being white.
+QRect inked(const QImage& page) {
+    QRect ink;
+    for (int y = 0; y < page.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+        for (int x = 0; x < page.width(); ++x)
+            if (row[x] != qRgb(255, 255, 255))
+                ink |= QRect(x, y, 1, 1);
+    }
+    return ink;
+}
+
+// The image objects of a PDF file, as "width x height", each once however often it is drawn.
+QStringList imageObjects(const std::filesystem::path& pdf) {
+    QFile file(QString::fromStdString(pdf.string()));
+    if (!file.open(QIODevice::ReadOnly))
+        return {"unreadable"};
+    const QString bytes = QString::fromLatin1(file.readAll());
+    static const QRegularExpression image(
+        R"(/Subtype\s*/Image\s*/Width\s+(\d+)\s*/Height\s+(\d+))");
+    QStringList found;
+    for (const QRegularExpressionMatch& m : image.globalMatch(bytes))
+        found << m.captured(1) + " x " + m.captured(2);
+    return found;
+}
+
+// pdfimages lists each placement of an image; the object number tells the images apart.
+int distinctListedImages(const QString& pdf) {
+    QSet<QString> objects;
+    for (const QString& line : outputOf("pdfimages", {"-list", pdf}).split('\n').mid(2)) {
+        const QStringList fields = line.simplified().split(' ');
+        if (fields.size() > 11)
+            objects.insert(fields[10]);
+    }
+    return static_cast<int>(objects.size());
+}
+
+// How many pixels of `kind` run down from `at` and up from it, `at` included.
+template <class Kind>
+int runThrough(const QImage& page, QPoint at, Kind kind) {
+    int run = 0;
+    for (int y = at.y(); y < page.height() && kind(page.pixel(at.x(), y)); ++y)
+        ++run;
+    for (int y = at.y() - 1; y >= 0 && kind(page.pixel(at.x(), y)); --y)
+        ++run;
+    return run;
+}
+
+bool dark(QRgb c) {
+    return qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100;
+}
+
+class BoardPrint : public MarkedBoardOnScreen {
+  protected:
+    // Prints through `item` to a PDF file in the working directory, on the paper the person
+    // picks.
+    QString print(forms::MenuItem& item, const std::string& name,
+                  std::optional<QPageSize::PageSizeId> paper = {},
+                  std::optional<QPageLayout::Orientation> orientation = {}) {
+        const std::filesystem::path pdf = dir_ / name;
+        desktop_->queuePrint({pdf.string(), paper, orientation});
+        item.click();
+        EXPECT_TRUE(desktop_->boxes.empty());
+        EXPECT_TRUE(std::filesystem::exists(pdf));
+        return QString::fromStdString(pdf.string());
+    }
+    // Its page at `dpi` dots per inch.
+    QImage page(const QString& pdf, int dpi) const {
+        const QString png = QString::fromStdString((dir_ / "page").string());
+        EXPECT_EQ(QProcess::execute("pdftoppm",
+                                    {"-r", QString::number(dpi), "-png", "-singlefile", pdf, png}),
+                  0);
+        return QImage(png + ".png").convertToFormat(QImage::Format_RGB32);
+    }
+    // Where the content box lies on a page of this paper: a plain background shows where it
+    // ends.
+    BoardOnImage boardOnPage(int dpi) {
+        board_->mnuorange.click();
+        const QRect box = inked(page(print(board_->mnuprint, "orange.pdf"), dpi));
+        EXPECT_NEAR(box.height(), box.width() * kContentHeight / kContentWidth, 3);
+        return {box.topLeft(), box.width() / kContentWidth};
+    }
+};
+
+}  // namespace
+
+TEST_F(BoardPrint, ThePageIsThePaperChosenWithTheBoardFittedAndCentredInItsMargins) {
+    using enum QPageSize::PageSizeId;
+    const struct {
+        std::optional<QPageSize::PageSizeId> paper;
+        std::optional<QPageLayout::Orientation> orientation;
+        const char* points;  // as pdfinfo gives the page, in whole points
+    } cases[] = {
+        {{}, {}, "842 x 595"},  // A4 landscape to start with
+        {A4, QPageLayout::Portrait, "595 x 842"},
+        {A3, QPageLayout::Landscape, "1191 x 842"},
+        {JisB4, QPageLayout::Portrait, "729 x 1032"},
+        {JisB5, QPageLayout::Landscape, "729 x 516"},
+        {Letter, QPageLayout::Portrait, "612 x 792"},
+        {Letter, QPageLayout::Landscape, "792 x 612"},
+    };
+    board_->mnuorange.click();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points);
+        const QString pdf = print(board_->mnuprint, "board.pdf", c.paper, c.orientation);
+        const QRegularExpressionMatch size =
+            QRegularExpression(R"(Page size:\s+([\d.]+ x [\d.]+) pts)")
+                .match(outputOf("pdfinfo", {pdf}));
+        EXPECT_EQ(size.captured(1).toStdString(), c.points);
+
+        const QImage image = page(pdf, 72);
+        const QRect box = inked(image);
+        ASSERT_FALSE(box.isEmpty());
+        EXPECT_NEAR(box.height(), box.width() * kContentHeight / kContentWidth, 2);
+        EXPECT_NEAR(box.left(), image.width() - 1 - box.right(), 2);
+        EXPECT_NEAR(box.top(), image.height() - 1 - box.bottom(), 2);
+        // The margins are 10 points: the board reaches them on one side or the other.
+        EXPECT_NEAR(std::min(box.left(), box.top()), 10, 2);
+    }
+}
+
+TEST_F(BoardPrint, ThePrintIsTextAndLinesOverTheWallpaperTiledFromOnePicture) {
+    const char* names[] = {"高橋ゴンザレス健太郎", "ジョン・スミス・ジュニア",
+                           "Christopher Alexander", "Baba"};
+    for (int i = 0; i < 4; ++i)
+        board_->Label1(2 + 6 * i).setCaption(names[i]);
+    board_->title.setCaption("第１回全日本オープン選手権大会");
+    const BoardOnImage board = boardOnPage(300);
+    board_->mnuwall.click();
+    const QString pdf = print(board_->mnuprint, "board.pdf");
+
+    const QString text = withoutSpaces(outputOf("pdftotext", {pdf, "-"}));
+    for (const char* name : {"Aoki", names[0], names[1], names[2], names[3]})
+        EXPECT_TRUE(text.contains(withoutSpaces(QString::fromUtf8(name)))) << name;
+    EXPECT_TRUE(text.contains(QString::fromUtf8("第１回全日本オープン選手権大会")));
+    // Every font on the page is the TrueType gothic, embedded.
+    const QStringList fonts = outputOf("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
+    EXPECT_FALSE(fonts.isEmpty());
+    for (const QString& font : fonts)
+        EXPECT_TRUE(font.contains("IPAPGothic") && font.contains("TrueType")) << font.toStdString();
+
+    EXPECT_LE(distinctListedImages(pdf), 1);
+    EXPECT_EQ(imageObjects(dir_ / "board.pdf"), QStringList{"126 x 81"}) << "the wallpaper tile";
+
+    const QImage image = page(pdf, 300);
+    EXPECT_TRUE(reddish(image.pixel(board.middleOf(1800, 2640, 360)))) << "Line1";
+    EXPECT_FALSE(reddish(image.pixel(board.middleOf(1800, 2640, 960)))) << "Line2";
+    EXPECT_GT(inkIn(image, board.slot(0)), 200) << "Aoki";
+    EXPECT_EQ(inkIn(image, board.slot(5)), 0) << "an empty slot";
+    // The tile's blue shows between the columns, as on screen.
+    int blue = 0;
+    const QRectF between(board.origin.x() + 5000 * board.k, board.origin.y() + 5000 * board.k,
+                         1500 * board.k, 2500 * board.k);
+    for (int y = int(between.top()); y < between.bottom(); ++y)
+        for (int x = int(between.left()); x < between.right(); ++x)
+            blue += qBlue(image.pixel(x, y)) > qRed(image.pixel(x, y)) + 30;
+    EXPECT_GT(blue, 1000);
+}
+
+TEST_F(BoardPrint, WithoutTheBackgroundThePageIsBlackOnWhiteAndTheRedPathTwiceAsWide) {
+    board_->Label1(20).setCaption("高橋ゴンザレス健太郎");
+    const BoardOnImage board = boardOnPage(300);
+    board_->mnuwall.click();
+    const QString pdf = print(board_->mnuprintplain, "plain.pdf");
+    EXPECT_EQ(desktop_->printQuestions.back().look, forms::PrintLook::NoBackground);
+
+    const QString text = withoutSpaces(outputOf("pdftotext", {pdf, "-"}));
+    for (const char* name : {"Aoki", "Baba", "高橋ゴンザレス健太郎", "SpringCup"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(name))) << name;
+    EXPECT_EQ(distinctListedImages(pdf), 0);
+    EXPECT_EQ(imageObjects(dir_ / "plain.pdf"), QStringList{});
+
+    const QImage image = page(pdf, 300);
+    // White paper, greys and black, and red blended with them: nothing of the wallpaper's blue.
+    int bluish = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2) {
+            const QRgb c = image.pixel(x, y);
+            bluish += qBlue(c) > qRed(c) + 12 || qGreen(c) > qRed(c) + 12;
+        }
+    EXPECT_EQ(bluish, 0);
+    EXPECT_EQ(image.pixel(board.middleOf(6000, 8000, 7500)), qRgb(255, 255, 255));
+    EXPECT_GT(inkIn(image, board.slot(0)), 200) << "Aoki, black";
+
+    // Line1 is red, Line2 black at the screen's 5 pixels scaled to the page.
+    const int red = runThrough(image, board.middleOf(1800, 2640, 360), reddish);
+    const int black = runThrough(image, board.middleOf(1800, 2640, 960), dark);
+    EXPECT_NEAR(black, 5 * 15 * board.k, 2);
+    EXPECT_NEAR(red, 2.0 * black, 3);
+}
+
+TEST_F(BoardPrint, TheDialogProposesTheTitleAsAPdfInTheWorkingDirectory) {
+    board_->title.setCaption("春/秋 Cup 2.0");
+    print(board_->mnuprint, "a.pdf");
+    board_->title.setCaption("");
+    print(board_->mnuprintplain, "b.pdf");
+    ASSERT_EQ(desktop_->printQuestions.size(), 2u);
+    // This system has no printer of its own.
+    EXPECT_EQ(desktop_->printQuestions[0].proposedFile, (dir_ / "春_秋 Cup 2.0.pdf").string());
+    EXPECT_EQ(desktop_->printQuestions[0].look, forms::PrintLook::AsShown);
+    EXPECT_EQ(desktop_->printQuestions[1].proposedFile, (dir_ / "トーナメント表.pdf").string());
+}
+
+// A PDF that cannot be written whole, here past the file size limit, is told, and the file of that
+// name keeps its old bytes.
+TEST_F(BoardPrint, APdfThatCannotBeWrittenWholeIsToldAndKeepsTheOldFile) {
+    const std::string old = "%PDF-1.4 an older printout\n";
+    writeBytes("board.pdf", old);
+    ignoreFileSizeSignal();
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit limit = before;
+    limit.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    desktop_->queuePrint({(dir_ / "board.pdf").string(), {}, {}});
+    board_->mnuprint.click();
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &before), 0);
+    EXPECT_EQ(desktop_->boxes, (std::vector<std::string>{"印刷できませんでした。"}));
+    EXPECT_EQ(readBytes("board.pdf"), old);
+    EXPECT_EQ(listing(), (std::vector<std::string>{"board.pdf"}));
+}
+
+TEST_F(BoardPrint, ACancelledPrintPrintsNothing) {
+    desktop_->queuePrintFile("");
+    board_->mnuprint.click();
+    EXPECT_EQ(desktop_->printRequests, 1);
+    EXPECT_TRUE(desktop_->boxes.empty());
+}
+
+}  // namespace vornak
