@@ -2,8 +2,10 @@
 #include <QIcon>
 
 #include "common/qt/qt_desktop.h"
+#include "common/recovery/store.h"
 #include "common/safe_file.h"
 #include "vornak/entry/form1.h"
+#include "vornak/recovery/recovery.h"
 
 int main(int argc, char** argv) {
     ignoreFileSizeSignal();
@@ -14,6 +16,9 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(icon);
     qtforms::QtDesktop desktop("Vornak");
     vornak::Form1 form(desktop);
+    recovery::Store store(desktop, "vornak");
+    vornak::Recovery recovery(store, form);
     form.show();
+    recovery.offerLeftovers();
     return app.exec();
 }

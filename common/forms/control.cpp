@@ -43,9 +43,12 @@ Control::~Control() {
         parent_->detach(this);
 }
 
+Window* Control::owningWindow() {
+    return parent_ ? parent_ : (kind() == Kind::Window ? static_cast<Window*>(this) : nullptr);
+}
+
 void Control::beforeChange() {
-    Window* window =
-        parent_ ? parent_ : (kind() == Kind::Window ? static_cast<Window*>(this) : nullptr);
+    Window* window = owningWindow();
     if (window && !window->isOpen())
         window->load();
 }
@@ -53,6 +56,8 @@ void Control::beforeChange() {
 void Control::changed() {
     if (onModelChanged)
         onModelChanged();
+    if (Window* window = owningWindow())
+        window->contentChanged();
 }
 
 void Control::setVisible(bool visible) {

@@ -153,6 +153,9 @@ class Control {
     void changed();
 
   private:
+    // The window this control belongs to, or this window itself.
+    Window* owningWindow();
+
     Window* parent_;
     ControlSpec spec_;
     bool visible_;

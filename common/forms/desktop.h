@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace forms {
@@ -56,6 +57,13 @@ class Desktop {
     }
     // Closes every window at once and ends the program.
     virtual void end() = 0;
+
+    // Runs `work` once, `milliseconds` from now, between two events. For the program's own
+    // background work, such as the recovery store's writes; a window's timers are controls.
+    // A desktop without a clock never runs it.
+    virtual void callLater(int milliseconds, std::function<void()> work) {
+        (void)milliseconds, (void)work;
+    }
 
     // Windows report here when they open (before their Load runs), come to the front and close.
     virtual void windowOpened(Window&) {}

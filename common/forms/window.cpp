@@ -14,6 +14,8 @@ Window::Window(Desktop& desktop, ControlSpec row)
 Window::~Window() {
     if (open_)
         desktop_.windowClosed(*this);
+    if (listener_)
+        listener_->windowGone(*this);
 }
 
 void Window::load() {
@@ -31,6 +33,8 @@ void Window::load() {
     if (Load)
         Load();
     loading_ = false;
+    if (listener_ && open_)
+        listener_->windowOpened(*this);
 }
 
 void Window::show() {
@@ -51,6 +55,13 @@ void Window::close() {
     desktop_.windowClosed(*this);
     open_ = false;
     closing_ = false;
+    if (listener_)
+        listener_->windowClosed(*this);
+}
+
+void Window::settle() {
+    if (listener_)
+        listener_->windowSettled(*this);
 }
 
 void Window::setMaximised(bool m) {

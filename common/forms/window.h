@@ -12,6 +12,24 @@ namespace forms {
 
 class Picture;
 class MenuItem;
+class Window;
+
+// Hears what becomes of a window's content; the recovery store listens here, window logic never
+// does.
+class WindowListener {
+  public:
+    virtual ~WindowListener() = default;
+    // After the window's Load.
+    virtual void windowOpened(Window& window) = 0;
+    // Any change of the window or one of its controls, made by the person or the program.
+    virtual void windowChanged(Window& window) = 0;
+    // The content needs no keeping as it stands: it was saved, or emptied on purpose.
+    virtual void windowSettled(Window& window) = 0;
+    // A close of the window, after its Unload.
+    virtual void windowClosed(Window& window) = 0;
+    // The window object is going away, closed or not.
+    virtual void windowGone(Window& window) = 0;
+};
 
 // A top-level window. Its controls register themselves in declaration order.
 class Window : public Captioned {
@@ -62,8 +80,17 @@ class Window : public Captioned {
 
     void resetToDesign() override;
 
+    void setListener(WindowListener* listener) { listener_ = listener; }
+    WindowListener* listener() const { return listener_; }
+    // The window's content is now in the person's files, or was emptied on purpose.
+    void settle();
+
   private:
     friend class Control;
+    void contentChanged() {
+        if (listener_)
+            listener_->windowChanged(*this);
+    }
     void attach(Control* c) { controls_.push_back(c); }
     void detach(Control* c);
 
@@ -78,6 +105,7 @@ class Window : public Captioned {
     std::vector<PaintedPicture> surface_;
     std::uint64_t erasures_ = 0;
     std::vector<Control*> controls_;
+    WindowListener* listener_ = nullptr;
 };
 
 // The row of a layout table with this name and index; aborts when the table lacks it,

@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QTimer>
+#include <chrono>
 #include <limits>
 
 #include "common/qt/accessible_label.h"
@@ -134,6 +135,11 @@ void QtDesktop::end() {
         if (binding)
             binding->tearDown();
     QCoreApplication::quit();
+}
+
+void QtDesktop::callLater(int milliseconds, std::function<void()> work) {
+    QTimer::singleShot(std::chrono::milliseconds(milliseconds), Qt::PreciseTimer,
+                       QCoreApplication::instance(), std::move(work));
 }
 
 void QtDesktop::windowOpened(forms::Window& window) {

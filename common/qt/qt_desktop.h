@@ -37,6 +37,7 @@ class QtDesktop : public forms::Desktop {
                                      const std::string& proposedFile) override;
     std::string windowPicture(forms::Window& window) override;
     void end() override;
+    void callLater(int milliseconds, std::function<void()> work) override;
 
     void windowOpened(forms::Window& window) override;
     void windowRaised(forms::Window& window) override;

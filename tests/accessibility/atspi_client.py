@@ -59,7 +59,10 @@ class Program:
         for name, data in (files or {}).items():
             with open(os.path.join(self.dir, name), "wb") as f:
                 f.write(data)
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        # what the recovery store keeps of a terminated program stays out of the home folder
+        self.state = tempfile.mkdtemp(prefix="atspi-state-")
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                   XDG_STATE_HOME=self.state)
         self.log = open(os.path.join(self.dir, ".program.log"), "wb")
         self.process = subprocess.Popen([os.path.abspath(binary)], cwd=self.dir, env=env, stdout=self.log,
                                         stderr=subprocess.STDOUT)
@@ -93,6 +96,7 @@ class Program:
             self.process.wait()
         self.log.close()
         shutil.rmtree(self.dir, ignore_errors=True)
+        shutil.rmtree(self.state, ignore_errors=True)
 
     def __enter__(self):
         return self

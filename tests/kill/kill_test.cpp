@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/safe_file.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -46,24 +47,7 @@ void PrintTo(const Kind& kind, std::ostream* out) {
 
 // Starts save_loop in the working directory, its standard output on a pipe.
 pid_t startSaveLoop(const std::vector<std::string>& args, int* out) {
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0)
-        return -1;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(pipeFds[1], STDOUT_FILENO);
-        ::close(pipeFds[0]);
-        ::close(pipeFds[1]);
-        std::vector<char*> argv{const_cast<char*>(SAVE_LOOP)};
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execv(SAVE_LOOP, argv.data());
-        ::_exit(127);
-    }
-    ::close(pipeFds[1]);
-    *out = pipeFds[0];
-    return pid;
+    return startWithOutputPipe(SAVE_LOOP, args, out);
 }
 
 // Runs save_loop to its end; returns its exit status.

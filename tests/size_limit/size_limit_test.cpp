@@ -7,12 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <string>
 #include <vector>
 
-#include "tests/support/temp_dir.h"
+#include "tests/support/state_home.h"
 
 namespace {
 
@@ -113,7 +114,8 @@ Lines linesOf(const std::string& text) {
     return lines;
 }
 
-class UnderSizeLimit : public InTempDir, public ::testing::WithParamInterface<Program> {};
+// The program's recovery store is a folder of the test's own (XDG_STATE_HOME).
+class UnderSizeLimit : public InTempDirWithState, public ::testing::WithParamInterface<Program> {};
 
 TEST_P(UnderSizeLimit, AFileCutShortIsToldAndTheProgramLivesOn) {
     const Program& p = GetParam();
@@ -123,7 +125,13 @@ TEST_P(UnderSizeLimit, AFileCutShortIsToldAndTheProgramLivesOn) {
         << p.name << " killed by signal " << WTERMSIG(ended.status) << "; it printed:\n"
         << ended.output;
     EXPECT_EQ(WEXITSTATUS(ended.status), 0);
-    EXPECT_EQ(linesOf(ended.output), p.output);
+    // The recovery store keeps what the window holds. Under the same limit its write fails too,
+    // and it says so once, when the program lives long enough to write.
+    Lines output = linesOf(ended.output);
+    const std::string stored = "box: 自動保存できませんでした。";
+    EXPECT_LE(std::count(output.begin(), output.end(), stored), 1);
+    std::erase(output, stored);
+    EXPECT_EQ(output, p.output);
     EXPECT_EQ(readBytes(p.file), p.old);
     EXPECT_EQ(listing(), p.afterwards) << "nothing else is written or left behind";
 }

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/types.h>
+
 #include <functional>
+#include <string>
+#include <vector>
 
 // Runs the body in a forked child that is killed by SIGALRM after the given seconds, so a
 // body that hangs fails instead of stopping the suite. Failures the body records in the
@@ -19,3 +23,7 @@ bool childSkipped(std::string* reason = nullptr);
 // Makes the calling process (a child) an unprivileged user when it runs as root, so that
 // file modes apply to it. False when that is impossible.
 bool runAsUnprivilegedUser();
+
+// Starts the program with these arguments in the working directory, its standard output on a
+// pipe whose reading end goes to *out. -1 when it cannot be started.
+pid_t startWithOutputPipe(const char* program, const std::vector<std::string>& args, int* out);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 forms::Answer ScriptedDesktop::showMessage(const std::string& text, forms::Buttons buttons,
                                            const std::string& caption) {
     boxes.push_back({text, buttons, caption});
@@ -49,4 +51,20 @@ forms::PrintOutcome ScriptedDesktop::printRequest(forms::Window& window, forms::
     auto outcome = prints_.front();
     prints_.pop_front();
     return outcome;
+}
+
+void ScriptedDesktop::advanceClock(int milliseconds) {
+    const int until = clock + milliseconds;
+    for (;;) {
+        // The earliest due first; of two due at once, the one asked for first.
+        auto next = std::min_element(later_.begin(), later_.end(),
+                                     [](const Later& a, const Later& b) { return a.due < b.due; });
+        if (next == later_.end() || next->due > until)
+            break;
+        clock = std::max(clock, next->due);
+        std::function<void()> work = std::move(next->work);
+        later_.erase(next);
+        work();
+    }
+    clock = until;
 }

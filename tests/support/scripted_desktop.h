@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,12 +39,20 @@ class ScriptedDesktop : public forms::Desktop {
     forms::PrintOutcome printRequest(forms::Window& window, forms::PrintLook look,
                                      const std::string& proposedFile) override;
     void end() override { ++ends; }
+    // Runs on the desktop's own clock, which only advanceClock moves.
+    void callLater(int milliseconds, std::function<void()> work) override {
+        later_.push_back({clock + milliseconds, std::move(work)});
+    }
+    // Moves the clock on by that much, running in time order what falls due.
+    void advanceClock(int milliseconds);
+    int pendingCalls() const { return static_cast<int>(later_.size()); }
 
     void windowOpened(forms::Window& w) override { opened.push_back(&w); }
     void windowClosed(forms::Window& w) override { closed.push_back(&w); }
 
     int beeps = 0;
     int ends = 0;
+    int clock = 0;  // milliseconds
     std::vector<Box> boxes;
     std::vector<Input> inputBoxes;
     struct SaveQuestion {
@@ -73,4 +82,9 @@ class ScriptedDesktop : public forms::Desktop {
     std::deque<std::string> inputs_;
     std::deque<std::string> savePaths_;
     std::deque<forms::PrintOutcome> prints_;
+    struct Later {
+        int due;
+        std::function<void()> work;
+    };
+    std::vector<Later> later_;
 };

@@ -9,19 +9,32 @@
 
 namespace vornak {
 
-namespace {
-
-BracketContents contentsOf(Form2& board) {
+BracketContents Form2::contents() {
     BracketContents contents;
     for (int k = 1; k <= bracket::kMarks; ++k)
-        contents.marks[static_cast<std::size_t>(k - 1)] = board.marked(bracket::markLines(k).stub);
+        contents.marks[static_cast<std::size_t>(k - 1)] = marked(bracket::markLines(k).stub);
     for (int i = 0; i <= bracket::kChampionSlot; ++i)
-        contents.captions[static_cast<std::size_t>(i)] = board.Label1(i).caption();
-    contents.title = board.title.caption();
+        contents.captions[static_cast<std::size_t>(i)] = Label1(i).caption();
+    contents.title = title.caption();
     return contents;
 }
 
-}  // namespace
+void Form2::showContents(const BracketContents& contents) {
+    for (int n = 1; n <= bracket::kLines; ++n)
+        Line(n).setColour(kBlack);
+    for (int k = 1; k <= bracket::kMarks; ++k) {
+        if (!contents.marks[static_cast<std::size_t>(k - 1)])
+            continue;
+        const bracket::MarkLines lines = bracket::markLines(k);
+        Line(lines.stub).setColour(kRed);
+        Line(lines.second).setColour(kRed);
+    }
+    for (int i = 0; i <= bracket::kChampionSlot; ++i)
+        Label1(i).setCaption(contents.captions[static_cast<std::size_t>(i)]);
+    if (contents.title)
+        title.setCaption(*contents.title);
+    DescribeSlots();
+}
 
 void Form2::SaveBracket() {
     forms::Desktop& person = desktop();
@@ -37,14 +50,14 @@ void Form2::SaveBracket() {
         forms::Answer::Ok) {
         return;
     }
-    const RecordWrite write =
-        replaceRecordFile(name, {bracketRecord(contentsOf(*this))}, kBracketFileCap);
+    const RecordWrite write = replaceRecordFile(name, {bracketRecord(contents())}, kBracketFileCap);
     if (!write.keptAs.empty())
         forms::tellKeptFile(person, name, write.keptAs);
     if (!write) {
         person.messageBox(name + "を書き込めませんでした。", forms::Buttons::Ok);
         return;
     }
+    settle();
     person.beep();
 }
 
@@ -72,20 +85,10 @@ void Form2::PickBracketFile() {
     if (!reader) {
         desktop().messageBox(name + "を読み込めませんでした。", forms::Buttons::Ok);
     } else {
-        const BracketContents contents = readBracket(*reader);
-        for (int n = 1; n <= bracket::kLines; ++n)
-            Line(n).setColour(kBlack);
-        for (int k = 1; k <= bracket::kMarks; ++k) {
-            if (!contents.marks[static_cast<std::size_t>(k - 1)])
-                continue;
-            const bracket::MarkLines lines = bracket::markLines(k);
-            Line(lines.stub).setColour(kRed);
-            Line(lines.second).setColour(kRed);
-        }
-        for (int i = 0; i <= bracket::kChampionSlot; ++i)
-            Label1(i).setCaption(contents.captions[static_cast<std::size_t>(i)]);
-        title.setCaption(contents.title.value_or(titleFromFileName(name)));
-        DescribeSlots();
+        BracketContents contents = readBracket(*reader);
+        if (!contents.title)
+            contents.title = titleFromFileName(name);
+        showContents(contents);
     }
     File1.refresh();
     File1.hide();

@@ -11,6 +11,8 @@
 
 namespace vornak {
 
+struct BracketContents;
+
 // The bracket board.
 class Form2 : public forms::Window {
     // Declared first so that they stack below the rename box, the file list and its button.
@@ -80,6 +82,9 @@ class Form2 : public forms::Window {
     void PickBracketFile();
     void DeleteBracketFile();
     void HideBoardPanels();
+    // What a bracket file holds of the board, and the board made to show it as a load does.
+    BracketContents contents();
+    void showContents(const BracketContents& contents);
 
     // The board as a picture and on paper
     void SavePicture();

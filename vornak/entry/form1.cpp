@@ -42,11 +42,14 @@ void Form1::MakeTable() {
         board_->close();
     board_ = std::make_unique<Form2>(desktop(), List3, Text2);
     board_->show();
+    if (boardOpened)
+        boardOpened(*board_);
 }
 
 void Form1::ExitProgram() {
     if (board_ && board_->isOpen())
         board_->close();
+    close();
     desktop().end();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "common/forms/controls.h"
@@ -48,6 +49,8 @@ class Form1 : public forms::Window {
 
     // The open or last board, null before the first 表作成.
     Form2* board() const { return board_.get(); }
+    // Told of each board once it has opened.
+    std::function<void(Form2&)> boardOpened;
 
   private:
     static const forms::ControlSpec& layoutRow(const char* name) {

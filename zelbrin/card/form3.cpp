@@ -59,6 +59,7 @@ void Form3::BackToLauncher() {
 void Form3::NewCard() {
     ClearCardSheet(*this);
     panel_.hideAfterClearing();
+    settle();
 }
 
 void ClearCardSheet(Form3& card) {

@@ -12,6 +12,8 @@
 #include "zelbrin/shared/file_panel.h"
 #include "zelbrin/shared/picture_box.h"
 
+class RecordReader;
+
 namespace zelbrin {
 
 // The match card window.
@@ -89,6 +91,8 @@ class Form3 : public forms::Window {
     // Card files
     void SaveCard();
     void PickCardFile();
+    // The card a card file holds, put on the window as a load does.
+    void LoadCard(RecordReader& reader);
     void DeleteCardFile();
 
     // The colour all 31 labels share; the stored pair takes it from Label1(1).

@@ -68,6 +68,7 @@ void Form1::NewSheet() {
     ClearResultsSheet(*this, second_);
     File1.hide();
     Command2.hide();
+    settle();
 }
 
 }  // namespace zelbrin

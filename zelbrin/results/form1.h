@@ -13,6 +13,8 @@
 #include "zelbrin/shared/file_panel.h"
 #include "zelbrin/shared/picture_box.h"
 
+class RecordReader;
+
 namespace zelbrin {
 
 class Form2;
@@ -96,6 +98,8 @@ class Form1 : public forms::Window {
     // Results files and page
     void SaveResults();
     void PickResultsFile();
+    // The sheet a results file holds, put on both windows as a load does.
+    void LoadResults(RecordReader& reader);
     void DeleteResultsFile();
     void WriteResultsPage();
 

@@ -20,15 +20,15 @@ bool holdsASheet(const std::string& name) {
 
 }  // namespace
 
-void saveSheetFile(forms::Desktop& desktop, FilePanel& panel, const std::string& name,
+bool saveSheetFile(forms::Desktop& desktop, FilePanel& panel, const std::string& name,
                    const std::function<Record()>& record) {
     if (forms::refuseFileName(desktop, name))
-        return;
+        return false;
     panel.hideDeleteButton();
     // a file that holds a sheet is replaced only when the person agrees
     if (holdsASheet(name) && desktop.messageBox(name + "を上書しますか？", forms::Buttons::OkCancel,
                                                 "ファイルの記録") != forms::Answer::Ok)
-        return;
+        return false;
     const RecordWrite write = replaceRecordFile(name, {record()}, kSheetFileCap);
     if (!write.keptAs.empty())
         forms::tellKeptFile(desktop, name, write.keptAs);
@@ -40,6 +40,7 @@ void saveSheetFile(forms::Desktop& desktop, FilePanel& panel, const std::string&
     }
     // the list shows the file now
     panel.list().refresh();
+    return static_cast<bool>(write);
 }
 
 void loadSheetFile(forms::Desktop& desktop, FilePanel& panel,

@@ -21,8 +21,8 @@ inline constexpr std::uintmax_t kSheetFileCap = 16u << 20;
 
 // "記録": a name that cannot be a file here is refused first. Then the "削除" button hides, an
 // existing file whose first item is not empty needs an OK to "を上書しますか？", the record is
-// written whole, a beep, and the list is read again.
-void saveSheetFile(forms::Desktop& desktop, FilePanel& panel, const std::string& name,
+// written whole, a beep, and the list is read again. True when the file was written.
+bool saveSheetFile(forms::Desktop& desktop, FilePanel& panel, const std::string& name,
                    const std::function<Record()>& record);
 
 // A click in the list: while the panel loads, the picked file goes to `apply` and the list

@@ -1,0 +1,18 @@
+#include "common/recovery/record_shape.h"
+
+#include "common/record_file.h"
+
+namespace recovery {
+
+bool readsAs(RecordReader& reader, std::string_view shape) {
+    for (char item : shape) {
+        const bool read = item == 's'   ? reader.readInt16().has_value()
+                          : item == 'l' ? reader.readInt32().has_value()
+                                        : reader.readText().has_value();
+        if (!read)
+            return false;
+    }
+    return reader.atEnd();
+}
+
+}  // namespace recovery

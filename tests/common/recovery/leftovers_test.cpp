@@ -1,0 +1,248 @@
+// What a program finds in the store at start: what it offers, what it sets aside, what goes.
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/common/recovery/sheet_program.h"
+#include "tests/support/bad_files.h"
+#include "tests/support/child_process.h"
+
+namespace recovery {
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
+
+std::vector<Leftover> leftovers(ScriptedDesktop& desktop) {
+    Store store(desktop, kProgram);
+    return takeLeftovers(store, std::span<const Kind>(&kSheet, 1));
+}
+
+TEST_F(RecoveryFolder, AFileWhoseWindowIsStillOpenIsNeverOffered) {
+    auto running = std::make_unique<SheetProgram>(desktop);
+    running->sheet.show();
+    running->sheet.Text1.setText("open");
+    desktop.advanceClock(1000);
+    const Names written = files();
+    ASSERT_EQ(written.size(), 2u);
+
+    EXPECT_TRUE(leftovers(desktop).empty());
+    EXPECT_EQ(files(), written) << "nothing of a running program's is set aside";
+
+    running.reset();  // ends without closing its window
+    const std::vector<Leftover> found = leftovers(desktop);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].text(), sheetRecord("open"));
+}
+
+// A program in another process ends abnormally; the next one offers its file and takes it over.
+TEST_F(RecoveryFolder, AFileLeftByAnotherProgramIsTakenOverUnderTheNewName) {
+    pid_t left = 0;
+    ASSERT_TRUE(finishesInChild(20, [&] {
+        SheetProgram killed(desktop);
+        killed.sheet.show();
+        killed.sheet.Text1.setText("選手");
+        killed.sheet.Check1.setValue(1);
+        desktop.advanceClock(1000);
+    }));
+    for (const std::string& name : files())
+        if (name.ends_with(".txt"))
+            left = std::stoi(name.substr(name.rfind('-') + 1));
+    ASSERT_NE(left, 0);
+    ASSERT_NE(left, ::getpid());
+
+    SheetProgram next(desktop);
+    next.sheet.show();
+    std::vector<Leftover> found = leftovers(desktop);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].text(), sheetRecord("選手", 1));
+    next.sheet.Text1.setText("選手");
+    next.sheet.Check1.setValue(1);
+    next.mirror.adopt(std::move(found[0]));
+    EXPECT_EQ(files(), (Names{ownName(), ownName() + ".lock"}));
+    EXPECT_EQ(readBytes(path(ownName())), sheetRecord("\x91\x49\x8e\xe8", 1));
+    EXPECT_TRUE(leftovers(desktop).empty()) << "the new program holds it";
+
+    desktop.advanceClock(5000);
+    EXPECT_EQ(readBytes(path(ownName())), sheetRecord("\x91\x49\x8e\xe8", 1))
+        << "the state shown is the state kept: nothing more to write";
+    next.sheet.Text1.setText("選手権");
+    desktop.advanceClock(1000);
+    EXPECT_EQ(readBytes(path(ownName())), sheetRecord("\x91\x49\x8e\xe8\x8c\xa0", 1));
+    next.sheet.close();
+    EXPECT_TRUE(files().empty());
+}
+
+TEST_F(RecoveryFolder, OnlyTheNewestOfAKindIsOfferedAndTheOthersAreSetAside) {
+    const std::string oldest = leaveFile(101, sheetRecord("oldest"), 3);
+    const std::string newest = leaveFile(102, sheetRecord("newest"), 1);
+    const std::string older = leaveFile(103, sheetRecord("older"), 2);
+    std::vector<Leftover> found = leftovers(desktop);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].text(), sheetRecord("newest"));
+    EXPECT_EQ(files(), (Names{oldest + ".old", newest, newest + ".lock", older + ".old"}));
+    EXPECT_EQ(readBytes(path(older + ".old")), sheetRecord("older"));
+
+    found.clear();  // neither taken nor refused: offered again next time
+    EXPECT_EQ(leftovers(desktop).size(), 1u);
+}
+
+TEST_F(RecoveryFolder, ARefusedFileGoes) {
+    leaveFile(101, sheetRecord("refused"));
+    std::vector<Leftover> found = leftovers(desktop);
+    ASSERT_EQ(found.size(), 1u);
+    found[0].discard();
+    EXPECT_TRUE(files().empty());
+}
+
+// Files that cannot be read as the window's state.
+struct Unreadable {
+    const char* name;
+    std::string bytes;
+};
+void PrintTo(const Unreadable& c, std::ostream* out) {
+    *out << c.name;
+}
+const Unreadable kUnreadable[] = {
+    {"CutShort", "\"typed\"\r\n"},
+    {"CutInsideAText", "\"typ"},
+    {"AnItemTooMany", "\"typed\",0,\"more\"\r\n"},
+    {"TextForANumber", "\"typed\",\"zero\"\r\n"},
+    {"Empty", ""},
+    {"CutInsideTheLastNumber", "\"typed\",12"},
+    {"CutBeforeTheLineFeed", "\"typed\",123\r"},
+};
+
+class UnreadableFile : public RecoveryFolder, public ::testing::WithParamInterface<Unreadable> {};
+
+TEST_P(UnreadableFile, IsKeptAsBadAndNeverOffered) {
+    const std::string name = leaveFile(101, GetParam().bytes);
+    EXPECT_TRUE(leftovers(desktop).empty());
+    EXPECT_EQ(files(), Names{name + ".bad"});
+    EXPECT_EQ(readBytes(path(name + ".bad")), GetParam().bytes);
+    EXPECT_TRUE(leftovers(desktop).empty());
+    EXPECT_EQ(files(), Names{name + ".bad"}) << "kept while it is young";
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnreadableFile, ::testing::ValuesIn(kUnreadable),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class NotARecord : public RecoveryFolder, public ::testing::WithParamInterface<NotAFile> {};
+
+// The read never blocks on a FIFO, never runs on forever, and reads no more than the cap.
+TEST_P(NotARecord, IsSetAsideWithoutBlocking) {
+    const std::string name = leaveFile(101, sheetRecord("x"));
+    putInPlace(GetParam(), path(name), kSheetCap);
+    ASSERT_TRUE(finishesInChild(20, [&] { EXPECT_TRUE(leftovers(desktop).empty()); }));
+    EXPECT_EQ(files(), Names{name + ".bad"});
+}
+
+INSTANTIATE_TEST_SUITE_P(, NotARecord,
+                         ::testing::Values(NotAFile::Directory, NotAFile::Fifo,
+                                           NotAFile::LinkToEndlessDevice, NotAFile::TooLarge),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char* c = describe(info.param); *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c)))
+                                     name += *c;
+                             return name;
+                         });
+
+// What a start clears out of the folder, and what it keeps.
+struct Clearing {
+    const char* name;
+    // Puts one thing into the folder; returns its name.
+    std::string (*put)(RecoveryFolder& folder);
+    bool kept;
+};
+void PrintTo(const Clearing& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ClearOut : public RecoveryFolder, public ::testing::WithParamInterface<Clearing> {
+  public:
+    using RecoveryFolder::leaveFile;
+    using RecoveryFolder::path;
+    std::string aside(const char* suffix, int days) {
+        const std::string name = leaveFile(101, sheetRecord("aside"), 0) + suffix;
+        fs::rename(path(name.substr(0, name.size() - 4)), path(name));
+        fs::remove(path(name.substr(0, name.size() - 4)) + ".lock");
+        backdate(path(name), days);
+        return name;
+    }
+    std::string elsewhere(bool folderExists, int days) {
+        const fs::path other = stateHome_ / "a folder elsewhere";
+        if (folderExists)
+            fs::create_directory(other);
+        return leaveFile(101, sheetRecord("elsewhere"), days, other.string());
+    }
+};
+
+const Clearing kClearings[] = {
+    {"OldFileOf29Days",
+     [](RecoveryFolder& f) { return static_cast<ClearOut&>(f).aside(".old", 29); }, true},
+    {"OldFileOf31Days",
+     [](RecoveryFolder& f) { return static_cast<ClearOut&>(f).aside(".old", 31); }, false},
+    {"BadFileOf29Days",
+     [](RecoveryFolder& f) { return static_cast<ClearOut&>(f).aside(".bad", 29); }, true},
+    {"BadFileOf31Days",
+     [](RecoveryFolder& f) { return static_cast<ClearOut&>(f).aside(".bad", 31); }, false},
+    {"AnotherFoldersFile",
+     [](RecoveryFolder& f) { return static_cast<ClearOut&>(f).elsewhere(true, 400); }, true},
+    {"FileOfAFolderGoneFor29Days",
+     [](RecoveryFolder& f) { return static_cast<ClearOut&>(f).elsewhere(false, 29); }, true},
+    {"FileOfAFolderGoneFor31Days",
+     [](RecoveryFolder& f) { return static_cast<ClearOut&>(f).elsewhere(false, 31); }, false},
+    {"TemporaryFileOfAWriteThatDied",
+     [](RecoveryFolder& f) {
+         const std::string name = ".x.txt.tmp";
+         std::ofstream(static_cast<ClearOut&>(f).path(name)) << "\"torn";
+         return name;
+     },
+     false},
+    {"LockWithoutItsFile",
+     [](RecoveryFolder& f) {
+         const std::string name = static_cast<ClearOut&>(f).leaveFile(101, "x");
+         fs::remove(static_cast<ClearOut&>(f).path(name));
+         return name + ".lock";
+     },
+     false},
+};
+
+TEST_P(ClearOut, AtStart) {
+    Store(desktop, kProgram).makeFolder();
+    const std::string name = GetParam().put(*this);
+    const Names before = files();
+    ASSERT_TRUE(std::find(before.begin(), before.end(), name) != before.end());
+    EXPECT_TRUE(leftovers(desktop).empty());
+    const Names after = files();
+    EXPECT_EQ(std::find(after.begin(), after.end(), name) != after.end(), GetParam().kept);
+    if (!GetParam().kept) {
+        EXPECT_TRUE(after.empty()) << after.front();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ClearOut, ::testing::ValuesIn(kClearings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A temporary file that a running write holds stays.
+TEST_F(RecoveryFolder, ATemporaryFileBeingWrittenStays) {
+    Store(desktop, kProgram).makeFolder();
+    const std::string temp = path(".x.txt.tmp");
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    EXPECT_TRUE(leftovers(desktop).empty());
+    EXPECT_EQ(files(), Names{".x.txt.tmp"});
+    ::close(fd);
+}
+
+}  // namespace
+}  // namespace recovery
