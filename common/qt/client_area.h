@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QImage>
 #include <QWidget>
-#include <cstdint>
 #include <functional>
 
 #include "common/forms/controls.h"
 #include "common/forms/window.h"
 #include "common/qt/convert.h"
+#include "common/qt/surface_painter.h"
 #include "common/qt/twips.h"
 
 namespace qtforms {
@@ -32,21 +31,9 @@ class ClientArea : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    // The back colour with the surface ANDed over it, in device pixels. Composed again only
-    // when the colour, the scale or the size changes or the surface is erased; pictures painted
-    // since are ANDed onto it.
-    struct Surface {
-        QImage image;
-        BasicColour back = 0;
-        std::uint64_t erasures = 0;
-        std::size_t composed = 0;
-        Twips twips;
-    };
-    const QImage& composedSurface();
-
     Twips twips_;
     forms::Window* window_ = nullptr;
-    Surface surface_;
+    SurfacePainter surface_;
     LeftClick click_;
 };
 

@@ -15,15 +15,18 @@ namespace qtforms {
 
 namespace {
 
-QPalette bevelPalette() {
-    QPalette p;
-    p.setColor(QPalette::Light, QColor(255, 255, 255));
-    p.setColor(QPalette::Midlight, QColor(227, 227, 227));
-    p.setColor(QPalette::Mid, QColor(160, 160, 160));
-    p.setColor(QPalette::Dark, QColor(128, 128, 128));
-    p.setColor(QPalette::Shadow, QColor(0, 0, 0));
-    p.setColor(QPalette::Button, QColor(192, 192, 192));
-    return p;
+const QPalette& bevelPalette() {
+    static const QPalette bevel = [] {
+        QPalette p;
+        p.setColor(QPalette::Light, QColor(255, 255, 255));
+        p.setColor(QPalette::Midlight, QColor(227, 227, 227));
+        p.setColor(QPalette::Mid, QColor(160, 160, 160));
+        p.setColor(QPalette::Dark, QColor(128, 128, 128));
+        p.setColor(QPalette::Shadow, QColor(0, 0, 0));
+        p.setColor(QPalette::Button, QColor(192, 192, 192));
+        return p;
+    }();
+    return bevel;
 }
 
 QRect insideBorder(const QRect& rect, bool border) {
