@@ -8,6 +8,7 @@
 
 #include "common/forms/controls.h"
 #include "common/qt/convert.h"
+#include "common/qt/label_binding.h"
 
 namespace qtforms {
 
@@ -39,8 +40,14 @@ void ClientArea::paintEvent(QPaintEvent* event) {
         p.fillRect(event->rect(), palette().window());
         return;
     }
-    surface_.paint(p, event->region(), *window_, twips_, devicePixelRatioF());
-    paintFigures(p, *window_, twips_);
+    const QRegion& region = event->region();
+    surface_.paint(p, region, *window_, twips_, devicePixelRatioF());
+    paintFigures(p, *window_, twips_, Figures::AsShown, &region);
+    for (QObject* child : children()) {
+        auto* label = qobject_cast<LabelWidget*>(child);
+        if (label && !label->isHidden() && region.intersects(label->geometry()))
+            label->paintShown(p);
+    }
 }
 
 namespace {
@@ -56,13 +63,16 @@ void paintLine(QPainter& p, const forms::Line& line, const Twips& twips, const Q
 
 }  // namespace
 
-void paintFigures(QPainter& p, const forms::Window& window, const Twips& twips, Figures look) {
+void paintFigures(QPainter& p, const forms::Window& window, const Twips& twips, Figures look,
+                  const QRegion* only) {
     const bool onWhite = look == Figures::OnWhite;
     std::vector<const forms::Line*> red;
     for (const forms::Control* c : window.controls()) {
         if (!c->visible())
             continue;
         if (const auto* line = dynamic_cast<const forms::Line*>(c)) {
+            if (only && !only->intersects(lineBounds(*line, twips)))
+                continue;
             if (!onWhite)
                 paintLine(p, *line, twips, qColour(line->colour()), 1);
             else if (resolveColour(line->colour()) == kRed)
@@ -72,6 +82,8 @@ void paintFigures(QPainter& p, const forms::Window& window, const Twips& twips, 
         } else if (const auto* shape = dynamic_cast<const forms::Shape*>(c)) {
             const QRect r =
                 twips.rect(shape->left(), shape->top(), shape->width(), shape->height());
+            if (only && !only->intersects(r.adjusted(-1, -1, 1, 1)))
+                continue;
             const qreal radius = std::min(r.width(), r.height()) / 6.0;
             p.setPen(QPen(onWhite ? Qt::black : qColour(shape->foreColour()), 1));
             p.setBrush(onWhite ? QColor(Qt::white) : qColour(shape->backColour()));

@@ -12,7 +12,8 @@
 namespace qtforms {
 
 // The part of a window below its menu bar. Paints the back colour, then the drawing surface
-// (pictures ANDed onto what is there), then lines and shapes; the controls sit on top.
+// (pictures ANDed onto what is there), then lines and shapes, then the labels; the other
+// controls sit on top.
 class ClientArea : public QWidget {
   public:
     ClientArea(Twips twips, QWidget* parent);
@@ -40,10 +41,10 @@ class ClientArea : public QWidget {
 // Where a line's pixels fall, its width included.
 QRect lineBounds(const forms::Line& line, const Twips& twips);
 
-// The window's lines and shapes in the order of its table. On white paper they are black, and
-// the red lines go on top at twice their width.
+// The window's lines and shapes in the order of its table, those that reach into `only` when it
+// is given. On white paper they are black, and the red lines go on top at twice their width.
 enum class Figures { AsShown, OnWhite };
 void paintFigures(QPainter& p, const forms::Window& window, const Twips& twips,
-                  Figures look = Figures::AsShown);
+                  Figures look = Figures::AsShown, const QRegion* only = nullptr);
 
 }  // namespace qtforms
