@@ -97,6 +97,26 @@ void WithdrawSlot(benchmark::State& state, bool bound) {
 BENCHMARK_CAPTURE(WithdrawSlot, models, false)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(WithdrawSlot, binding, true)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// What a left press on slot 0 runs, the slots described again included; the right press that
+// takes it back untimed.
+void SlotPress(benchmark::State& state, bool bound) {
+    Entrants entrants;
+    const std::unique_ptr<forms::Desktop> desktop = desktopFor(bound);
+    {
+        vornak::Form2 board(*desktop, entrants.drawn, entrants.competition);
+        board.show();
+        QCoreApplication::processEvents();
+        markBoard(board);
+        board.DescribeSlots();
+        clickLoop(
+            state, bound, [&] { board.Label1_MouseDown(0, forms::kLeftButton, 0, 0, 0); },
+            [&] { board.Label1_MouseDown(0, forms::kRightButton, 0, 0, 0); });
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK_CAPTURE(SlotPress, models, false)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SlotPress, binding, true)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 // The floor: a widget holding four line colours, each change marking the line's pixels dirty,
 // as a click on slot 0 changes them.
 class LinesWidget : public QWidget {

@@ -74,10 +74,13 @@ QRect LabelWidget::captionBox() const {
 }
 
 void LabelWidget::updateToolTip() {
-    const QString shown =
-        fitCaption(look_.text, font(), captionBox().width(), this).whole(look_.text, font())
-            ? QString()
-            : look_.text;
+    const Measured now{look_.text, font(), captionBox().width(), logicalDpiY()};
+    if (measured_ == now)
+        return;
+    measured_ = now;
+    const QString shown = fitCaption(now.text, now.font, now.width, this).whole(now.text, now.font)
+                              ? QString()
+                              : now.text;
     if (toolTip() != shown)
         setToolTip(shown);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "common/forms/controls.h"
 #include "common/qt/control_binding.h"
@@ -75,6 +77,14 @@ class LabelWidget : public QWidget {
 
     Look look_;
     bool markMode_ = false;
+    // What the tooltip was last measured for.
+    struct Measured {
+        QString text;
+        QFont font;
+        int width = 0, dpi = 0;
+        bool operator==(const Measured&) const = default;
+    };
+    std::optional<Measured> measured_;
 };
 
 // A label's face: its back colour, its border, its caption, in that font.
