@@ -96,7 +96,9 @@ void MakeTable(benchmark::State& state) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(MakeTable)->Arg(0)->Apply(growth)->UseManualTime();
+// With no files on its own: a growth fit has no size 0.
+BENCHMARK(MakeTable)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(MakeTable)->Apply(growth)->UseManualTime();
 
 }  // namespace
 
