@@ -64,22 +64,29 @@ double loadOnce(vornak::Form2& board) {
     return took;
 }
 
-// 読込 on an open board until the list shows every name; hiding it again is untimed.
-void LoadList(benchmark::State& state) {
+// `run` on a board opened from the entry window in a folder of `files` files.
+template <class Run>
+void onOpenBoard(std::int64_t files, Run run) {
     InScratchDir scratch;
-    makeFiles(state.range(0));
+    makeFiles(files);
     qtforms::QtDesktop desktop("Vornak");
     {
         vornak::Form1 entry(desktop);
         entry.show();
         entry.MakeTable();
         QCoreApplication::processEvents();
-        vornak::Form2& board = *entry.board();
+        run(*entry.board());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// 読込 on an open board until the list shows every name; hiding it again is untimed.
+void LoadList(benchmark::State& state) {
+    onOpenBoard(state.range(0), [&](vornak::Form2& board) {
         for (auto _ : state)
             state.SetIterationTime(loadOnce(board));
         state.counters["names"] = static_cast<double>(board.File1.names().size());
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(LoadList)->Apply(growth)->UseManualTime();
@@ -87,15 +94,7 @@ BENCHMARK(LoadList)->Apply(growth)->UseManualTime();
 // 読込 and the directory scan in turns, each timed; the ratio of the sums, so that both meet
 // the same state of the shared machine.
 void LoadListPaired(benchmark::State& state) {
-    InScratchDir scratch;
-    makeFiles(state.range(0));
-    qtforms::QtDesktop desktop("Vornak");
-    {
-        vornak::Form1 entry(desktop);
-        entry.show();
-        entry.MakeTable();
-        QCoreApplication::processEvents();
-        vornak::Form2& board = *entry.board();
+    onOpenBoard(state.range(0), [&](vornak::Form2& board) {
         const auto scanOnce = [] {
             const auto start = std::chrono::steady_clock::now();
             scanDirectory();
@@ -114,8 +113,7 @@ void LoadListPaired(benchmark::State& state) {
             loadFirst = !loadFirst;
         }
         state.counters["load / scan"] = load / scan;
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
 }
 BENCHMARK(LoadListPaired)->Arg(10000)->Unit(benchmark::kMillisecond);
 
