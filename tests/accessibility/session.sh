@@ -38,17 +38,21 @@ case "$command" in
     openbox &
     wait_for "openbox" sh -c \
       'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
+    # The buses' sockets go in this session's folder, not in one that other sessions share.
+    mkdir -m 700 "$dir/runtime"
+    export XDG_RUNTIME_DIR="$dir/runtime"
     exec dbus-run-session -- "$0" bus "$dir"
     ;;
   bus)
-    /usr/libexec/at-spi-bus-launcher --launch-immediately &
+    # The first call starts the launcher through the session bus, so that exactly one runs: one
+    # started beside it could lose the bus name to it and end.
     wait_for "the accessibility bus" dbus-send --session --print-reply --dest=org.a11y.Bus \
       /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
-    mkdir -m 700 "$dir/runtime"
     printf 'DISPLAY=%s\nDBUS_SESSION_BUS_ADDRESS=%s\nXDG_RUNTIME_DIR=%s\n' "$DISPLAY" \
       "$DBUS_SESSION_BUS_ADDRESS" "$dir/runtime" >"$dir/env.new"
     mv "$dir/env.new" "$dir/env"
-    wait
+    # The session lasts until stop ends it.
+    exec sleep infinity
     ;;
   stop)
     if [ -f "$dir/pid" ]; then
