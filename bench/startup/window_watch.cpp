@@ -5,12 +5,14 @@
 // With --click it then clicks at X,Y inside that window (client coordinates) and prints the
 // same for the next window the program maps, timed from the click. --frames also prints, for
 // every repaint of that window, the share of its pixels that are pure white. The peak RSS is
-// read after each phase; the program is then ended.
+// read at each phase's last repaint and once it has settled, and the CPU time of all the
+// program's threads from the phase's start to its last repaint; the program is then ended.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
+#include <dirent.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -42,6 +44,25 @@ long peakRssKb(pid_t pid) {
     return -1;
 }
 
+// Nanoseconds on a CPU, summed over every thread of the process.
+double cpuMs(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* dir = opendir(tasks.c_str());
+    if (!dir)
+        return -1;
+    double ns = 0;
+    while (dirent* e = readdir(dir)) {
+        if (e->d_name[0] == '.')
+            continue;
+        std::ifstream stat(tasks + "/" + e->d_name + "/schedstat");
+        double onCpu = 0;
+        if (stat >> onCpu)
+            ns += onCpu;
+    }
+    closedir(dir);
+    return ns / 1e6;
+}
+
 [[noreturn]] void fail(const char* what) {
     std::fprintf(stderr, "window_watch: %s\n", what);
     std::exit(2);
@@ -60,7 +81,8 @@ struct Phase {
     int fullPaints = 0;
     std::string sizes;
     std::vector<double> whiteShares;
-    long rss = -1;
+    long rss = -1, rssAtLastPaint = -1;
+    double cpuStart = 0, cpuAtLastPaint = -1;
 };
 
 pid_t windowPid(Display* d, Window w) {
@@ -195,6 +217,7 @@ int main(int argc, char** argv) {
             XTestFakeMotionEvent(d, -1, rootX, rootY, CurrentTime);
             XSync(d, False);
             ++current;
+            phases[current].cpuStart = cpuMs(child);
             phases[current].start = nowMs();
             XTestFakeButtonEvent(d, 1, True, CurrentTime);
             XTestFakeButtonEvent(d, 1, False, CurrentTime);
@@ -235,6 +258,8 @@ int main(int argc, char** argv) {
             Watched& w = it->second;
             Phase& owner = phases[static_cast<std::size_t>(w.phase)];
             owner.lastPaint = nowMs() - owner.start;
+            owner.rssAtLastPaint = peakRssKb(child);
+            owner.cpuAtLastPaint = cpuMs(child);
             const long area = static_cast<long>(de->area.width) * de->area.height;
             if (area * 10 >= static_cast<long>(w.width) * w.height * 9) {
                 ++owner.fullPaints;
@@ -262,9 +287,12 @@ int main(int argc, char** argv) {
         return 1;
     for (std::size_t n = 0; n < phases.size(); ++n) {
         const Phase& p = phases[n];
-        std::printf("%s map=%.2f last=%.2f full_paints=%d sizes=%s rss_kb=%ld",
-                    n == 0 ? "start" : "open", p.mapped, p.lastPaint, p.fullPaints,
-                    p.sizes.empty() ? "-" : p.sizes.c_str(), p.rss);
+        std::printf(
+            "%s map=%.2f last=%.2f full_paints=%d sizes=%s rss_kb=%ld rss_last_kb=%ld "
+            "cpu_ms=%.2f",
+            n == 0 ? "start" : "open", p.mapped, p.lastPaint, p.fullPaints,
+            p.sizes.empty() ? "-" : p.sizes.c_str(), p.rss, p.rssAtLastPaint,
+            p.cpuAtLastPaint - p.cpuStart);
         if (!p.whiteShares.empty()) {
             std::printf(" white=");
             for (std::size_t k = 0; k < p.whiteShares.size(); ++k)
