@@ -26,7 +26,25 @@
 namespace qtforms {
 
 namespace {
+
 constexpr char kCancelText[] = "キャンセル";
+
+// A window looks the same whether it is the active one or not, so that its activation repaints
+// nothing.
+void sameLookWhenInactive() {
+    QPalette palette = QApplication::palette();
+    bool same = true;
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        if (palette.brush(QPalette::Inactive, r) != palette.brush(QPalette::Active, r)) {
+            palette.setBrush(QPalette::Inactive, r, palette.brush(QPalette::Active, r));
+            same = false;
+        }
+    }
+    if (!same)
+        QApplication::setPalette(palette);
+}
+
 }  // namespace
 
 QtDesktop::QtDesktop(std::string programName)
@@ -35,6 +53,8 @@ QtDesktop::QtDesktop(std::string programName)
       inputBoxNotice_(std::make_unique<UnheldNotice>(
           [this](const std::string& message) { messageBox(message); })) {
     installFontSubstitutions();
+    useJapaneseFacesByDefault();
+    sameLookWhenInactive();
     installAccessibleInterfaces();
     if (toolkitTexts_.load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&toolkitTexts_);
