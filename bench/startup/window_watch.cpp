@@ -1,4 +1,4 @@
-// window_watch [--click X,Y] [--settle MS] [--timeout MS] [--frames] -- PROGRAM [ARG...]
+// window_watch [--click X,Y] [--settle MS] [--timeout MS] [--frames] [--trace] -- PROGRAM [ARG...]
 // Starts PROGRAM and watches its top-level windows on the X display through the DAMAGE
 // extension. Prints, in milliseconds from the exec: when its first window was mapped and when
 // that window's last repaint arrived, counting the repaints that covered the whole window.
@@ -7,6 +7,7 @@
 // every repaint of that window, the share of its pixels that are pure white. The peak RSS is
 // read at each phase's last repaint and once it has settled, and the CPU time of all the
 // program's threads from the phase's start to its last repaint; the program is then ended.
+// --trace writes every map, resize and repaint of the watched windows to stderr.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -129,7 +130,7 @@ int ignoreVanishedWindows(Display* d, XErrorEvent* e) {
 int main(int argc, char** argv) {
     int clickX = -1, clickY = -1;
     double settleMs = 400, timeoutMs = 15000;
-    bool frames = false;
+    bool frames = false, trace = false;
     int i = 1;
     for (; i < argc; ++i) {
         const std::string a = argv[i];
@@ -145,10 +146,12 @@ int main(int argc, char** argv) {
             timeoutMs = std::atof(argv[++i]);
         } else if (a == "--frames") {
             frames = true;
+        } else if (a == "--trace") {
+            trace = true;
         } else {
             fail(
-                "usage: window_watch [--click X,Y] [--settle MS] [--timeout MS] [--frames] -- "
-                "PROGRAM [ARG...]");
+                "usage: window_watch [--click X,Y] [--settle MS] [--timeout MS] [--frames] "
+                "[--trace] -- PROGRAM [ARG...]");
         }
     }
     if (i >= argc)
@@ -242,11 +245,16 @@ int main(int argc, char** argv) {
             const auto it = windows.find(e.xmap.window);
             if (it != windows.end())
                 adopt(it->first, it->second);
+            if (trace)
+                std::fprintf(stderr, "%8.2f map %lx\n", nowMs() - start, e.xmap.window);
         } else if (e.type == ConfigureNotify) {
             const auto it = windows.find(e.xconfigure.window);
             if (it != windows.end()) {
                 it->second.width = e.xconfigure.width;
                 it->second.height = e.xconfigure.height;
+                if (trace)
+                    std::fprintf(stderr, "%8.2f configure %lx %dx%d\n", nowMs() - start,
+                                 e.xconfigure.window, e.xconfigure.width, e.xconfigure.height);
             }
         } else if (e.type == damageEvent + XDamageNotify) {
             const auto* de = reinterpret_cast<const XDamageNotifyEvent*>(&e);
@@ -261,6 +269,9 @@ int main(int argc, char** argv) {
             owner.rssAtLastPaint = peakRssKb(child);
             owner.cpuAtLastPaint = cpuMs(child);
             const long area = static_cast<long>(de->area.width) * de->area.height;
+            if (trace)
+                std::fprintf(stderr, "%8.2f damage %lx %d,%d %dx%d\n", nowMs() - start,
+                             de->drawable, de->area.x, de->area.y, de->area.width, de->area.height);
             if (area * 10 >= static_cast<long>(w.width) * w.height * 9) {
                 ++owner.fullPaints;
                 char size[32];
