@@ -10,6 +10,7 @@
 // --trace writes every map, resize and repaint of the watched windows to stderr.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
@@ -117,13 +118,20 @@ double whiteShare(Display* d, Window w, int width, int height) {
 
 }  // namespace
 
-// A window may be gone before it is watched; any other error still ends the run.
+pid_t watchedChild = 0;
+
+// A window may be gone before it is watched, or resized under a picture taken of it; any other
+// error ends the run, and the program with it.
 int ignoreVanishedWindows(Display* d, XErrorEvent* e) {
-    if (e->error_code == BadWindow)
+    if (e->error_code == BadWindow || (e->error_code == BadMatch && e->request_code == X_GetImage))
         return 0;
     char text[256];
     XGetErrorText(d, e->error_code, text, sizeof text);
     std::fprintf(stderr, "X error: %s\n", text);
+    if (watchedChild > 0) {
+        kill(watchedChild, SIGKILL);
+        waitpid(watchedChild, nullptr, 0);
+    }
     std::exit(1);
 }
 
@@ -178,6 +186,7 @@ int main(int argc, char** argv) {
         execv(argv[i], argv + i);
         _exit(127);
     }
+    watchedChild = child;
 
     std::map<Window, Watched> windows;
     std::vector<Phase> phases(clickX >= 0 ? 2 : 1);
