@@ -1,6 +1,8 @@
 #include "common/qt/window_binding.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
+#include <QImage>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
@@ -21,6 +23,7 @@
 #include "common/qt/picture_binding.h"
 #include "common/qt/text_box_binding.h"
 #include "common/qt/timer_binding.h"
+#include "common/qt/window_frame.h"
 
 namespace qtforms {
 
@@ -30,6 +33,8 @@ namespace {
 constexpr int kSettleLimitMs = 500;
 // How far a maximised frame may fall short of the screen's free area.
 constexpr int kMaximisedSlack = 32;
+// The height of each band of a prepared window's picture drawn off the screen, in pixels.
+constexpr int kPreparedBand = 128;
 
 }  // namespace
 
@@ -65,6 +70,48 @@ WindowBinding* WindowBinding::open(forms::Window& window, Twips twips) {
     auto* binding = new WindowBinding(window, twips, top);
     binding->build();
     return binding;
+}
+
+WindowBinding* WindowBinding::prepare(forms::Window& window, Twips twips) {
+    auto* top = new TopLevel;
+    // A window on the desktop shows in what assistive tools read, hidden or not; while one reads,
+    // the window is made only when it opens.
+    const bool early = !QAccessible::isActive();
+    if (early) {
+        top->createWindow();
+        askFrameOf(top->windowHandle(), window.maximised());
+    }
+    auto* binding = new WindowBinding(window, twips, top);
+    binding->hintedMaximised_ = early && window.maximised();
+    binding->build();
+    return binding;
+}
+
+void WindowBinding::finishPreparing() {
+    auto* w = as<forms::Window>();
+    if (preparedAhead_ || shown_ || !w)
+        return;
+    preparedAhead_ = true;
+    const QScreen* screen = top_->screen();
+    const std::optional<QMargins> frame = frameOf(top_->windowHandle());
+    if (w->maximised() && screen && frame) {
+        top_->setGeometry(screen->availableGeometry().marginsRemoved(*frame));
+    } else if (w->maximised()) {
+        // Where the window will stand is not known: it is fitted once it is shown.
+        return;
+    }
+    // Drawing a pixel lays the window out first.
+    const qreal density = top_->devicePixelRatioF();
+    QImage band(1, 1, QImage::Format_ARGB32_Premultiplied);
+    top_->render(&band, QPoint(), QRegion(0, 0, 1, 1));
+    fitContent();
+    // Band by band, so that the picture never needs the memory of the whole window.
+    const QSize size = top_->size();
+    band =
+        QImage(QSize(size.width(), kPreparedBand) * density, QImage::Format_ARGB32_Premultiplied);
+    band.setDevicePixelRatio(density);
+    for (int y = 0; y < size.height(); y += kPreparedBand)
+        top_->render(&band, QPoint(0, -y), QRegion(0, y, size.width(), kPreparedBand));
 }
 
 WindowBinding::WindowBinding(forms::Window& window, Twips twips, TopLevel* top)
@@ -308,6 +355,9 @@ void WindowBinding::raise() {
     const bool first = !shown_;
     shown_ = true;
     appliedMaximised_ = w->maximised();
+    if (hintedMaximised_ && !w->maximised())
+        forgetMaximisedHint(top_->windowHandle());
+    hintedMaximised_ = false;
     // Showing maximised also lifts a minimised window back to maximised.
     if (w->maximised())
         top_->showMaximized();

@@ -20,6 +20,8 @@ class TopLevel : public QMainWindow {
     TopLevel() = default;
     void setBinding(WindowBinding* binding) { binding_ = binding; }
     bool closing() const { return closing_; }
+    // The window on the desktop, before it is shown.
+    void createWindow() { create(); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -44,6 +46,15 @@ class WindowBinding : public ControlBinding {
   public:
     // Builds the widgets for a window that has just opened.
     static WindowBinding* open(forms::Window& window, Twips twips);
+    // Builds them ahead, for a closed window in the state its opening starts from: its controls
+    // are bound as at an opening, and nothing is shown. The window manager is asked for its frame
+    // meanwhile.
+    static WindowBinding* prepare(forms::Window& window, Twips twips);
+    // The rest of preparing, a moment later: the size the window will have on the screen, its
+    // fit, and a picture of it drawn off the screen, so that its fonts, text layouts and glyphs
+    // are ready for its first frame.
+    void finishPreparing();
+    bool readyToShow() const { return preparedAhead_; }
 
     TopLevel* topLevel() const { return top_; }
     ClientArea* clientArea() const { return client_; }
@@ -95,6 +106,8 @@ class WindowBinding : public ControlBinding {
     bool shown_ = false;
     bool appliedMaximised_ = false;
     bool timersArmed_ = false;
+    bool preparedAhead_ = false;
+    bool hintedMaximised_ = false;  // told the window manager before it was shown
     forms::ContentBox content_;
     bool fitting_ = true;
     double scale_ = 1.0;
