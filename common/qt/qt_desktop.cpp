@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
+#include <QIcon>
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -239,21 +240,34 @@ void QtDesktop::dropPrepared(const forms::Window& window) {
         binding->tearDown();
 }
 
+void QtDesktop::useIconLater(QStringList files) {
+    iconFiles_ = std::move(files);
+    prepareLater(kQuietMs);
+}
+
 void QtDesktop::prepareLater(int milliseconds) {
     // Each event that shows, opens or closes a window puts the work off again.
-    if (!ready_.empty())
+    if (!ready_.empty() || !iconFiles_.isEmpty())
         idle_->start(milliseconds);
 }
 
-// One step: a window's widgets, or the size and the fonts of one already built.
+// One step: the icon, a window's widgets, or the size and the fonts of one already built.
 void QtDesktop::prepareNext() {
+    if (!iconFiles_.isEmpty()) {
+        QIcon icon;
+        for (const QString& file : std::exchange(iconFiles_, {}))
+            icon.addFile(file);
+        QApplication::setWindowIcon(icon);
+        idle_->start(kStepGapMs);
+        return;
+    }
     for (forms::Window* window : ready_) {
         if (window->isOpen())
             continue;
         const auto it = prepared_.find(window);
         if (it == prepared_.end() || !it->second) {
             window->forgetClosedContent();
-            prepared_[window] = WindowBinding::prepare(*window, twips_);
+            prepared_[window] = WindowBinding::open(*window, twips_);
         } else if (!it->second->readyToShow()) {
             it->second->finishPreparing();
         } else {

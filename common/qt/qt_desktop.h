@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QStringList>
 #include <QTranslator>
 #include <map>
 #include <memory>
@@ -51,6 +52,10 @@ class QtDesktop : public forms::Desktop {
     bool prepared(const forms::Window& window) const;
     bool allPrepared() const;
 
+    // The program's icon, from these image files, read once the first window has painted:
+    // decoding it first would hold that picture back.
+    void useIconLater(QStringList files);
+
     // What an open window's models are shown by; null when the window is not open or the
     // control has no such counterpart (lines and shapes are painted by the client area).
     QWidget* windowWidget(const forms::Window& window) const;
@@ -81,6 +86,7 @@ class QtDesktop : public forms::Desktop {
     std::map<const forms::Window*, QPointer<WindowBinding>> windows_;
     std::vector<forms::Window*> ready_;  // kept ready, in the order asked
     std::map<const forms::Window*, QPointer<WindowBinding>> prepared_;
+    QStringList iconFiles_;
     QTimer* idle_;
 };
 

@@ -67,13 +67,6 @@ void TopLevel::showEvent(QShowEvent* event) {
 
 WindowBinding* WindowBinding::open(forms::Window& window, Twips twips) {
     auto* top = new TopLevel;
-    auto* binding = new WindowBinding(window, twips, top);
-    binding->build();
-    return binding;
-}
-
-WindowBinding* WindowBinding::prepare(forms::Window& window, Twips twips) {
-    auto* top = new TopLevel;
     // A window on the desktop shows in what assistive tools read, hidden or not; while one reads,
     // the window is made only when it opens.
     const bool early = !QAccessible::isActive();
@@ -253,8 +246,8 @@ void WindowBinding::sync() {
 }
 
 void WindowBinding::applyGeometry(const Geometry& outer) {
-    QMargins frame;
-    if (QWindow* handle = top_->windowHandle())
+    QMargins frame = toldFrame_;
+    if (QWindow* handle = top_->windowHandle(); handle && !handle->frameMargins().isNull())
         frame = handle->frameMargins();
     top_->move(twips_.x(outer.left), twips_.y(outer.top));
     top_->resize(std::max(1, twips_.x(outer.width) - frame.left() - frame.right()),
@@ -358,6 +351,14 @@ void WindowBinding::raise() {
     if (hintedMaximised_ && !w->maximised())
         forgetMaximisedHint(top_->windowHandle());
     hintedMaximised_ = false;
+    // The frame told meanwhile puts the window on the screen at its final size.
+    if (first && !w->maximised() && !top_->isVisible()) {
+        if (const std::optional<QMargins> frame = frameOf(top_->windowHandle());
+            frame && !frame->isNull()) {
+            toldFrame_ = *frame;
+            applyGeometry(requested_);
+        }
+    }
     // Showing maximised also lifts a minimised window back to maximised.
     if (w->maximised())
         top_->showMaximized();

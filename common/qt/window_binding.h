@@ -44,12 +44,10 @@ ControlBinding* bindControl(forms::Control& control, Twips twips, QWidget* clien
 // its top-level widget, so both go together once the window closes.
 class WindowBinding : public ControlBinding {
   public:
-    // Builds the widgets for a window that has just opened.
-    static WindowBinding* open(forms::Window& window, Twips twips);
-    // Builds them ahead, for a closed window in the state its opening starts from: its controls
-    // are bound as at an opening, and nothing is shown. The window manager is asked for its frame
+    // Builds the widgets for a window that has just opened, or ahead for a closed window in the
+    // state its opening starts from; nothing is shown. The window manager is asked for its frame
     // meanwhile.
-    static WindowBinding* prepare(forms::Window& window, Twips twips);
+    static WindowBinding* open(forms::Window& window, Twips twips);
     // The rest of preparing, a moment later: the size the window will have on the screen, its
     // fit, and a picture of it drawn off the screen, so that its fonts, text layouts and glyphs
     // are ready for its first frame.
@@ -108,6 +106,7 @@ class WindowBinding : public ControlBinding {
     bool timersArmed_ = false;
     bool preparedAhead_ = false;
     bool hintedMaximised_ = false;  // told the window manager before it was shown
+    QMargins toldFrame_;            // the frame the window manager told before the first map
     forms::ContentBox content_;
     bool fitting_ = true;
     double scale_ = 1.0;
