@@ -1,6 +1,7 @@
 #include "common/qt/window_binding.h"
 
 #include <QAccessible>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QImage>
 #include <QMenuBar>
@@ -98,8 +99,18 @@ void WindowBinding::finishPreparing() {
     QImage band(1, 1, QImage::Format_ARGB32_Premultiplied);
     top_->render(&band, QPoint(), QRegion(0, 0, 1, 1));
     fitContent();
-    // Band by band, so that the picture never needs the memory of the whole window.
+    // Into the surface the window will be shown from, so that its memory is there when the
+    // window is first painted.
     const QSize size = top_->size();
+    if (QBackingStore* store = top_->backingStore()) {
+        const QRect all(QPoint(), size);
+        store->resize(size);
+        store->beginPaint(all);
+        top_->render(store->paintDevice(), QPoint(), all);
+        store->endPaint();
+        return;
+    }
+    // Otherwise band by band, so that the picture never needs the memory of the whole window.
     band =
         QImage(QSize(size.width(), kPreparedBand) * density, QImage::Format_ARGB32_Premultiplied);
     band.setDevicePixelRatio(density);

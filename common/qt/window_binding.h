@@ -49,8 +49,8 @@ class WindowBinding : public ControlBinding {
     // meanwhile.
     static WindowBinding* open(forms::Window& window, Twips twips);
     // The rest of preparing, a moment later: the size the window will have on the screen, its
-    // fit, and a picture of it drawn off the screen, so that its fonts, text layouts and glyphs
-    // are ready for its first frame.
+    // fit, and a picture of it drawn into the surface it will be shown from, so that its fonts,
+    // text layouts, glyphs and that surface's memory are ready for its first frame.
     void finishPreparing();
     bool readyToShow() const { return preparedAhead_; }
 
