@@ -10,6 +10,7 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
@@ -23,6 +24,7 @@
 #include "common/qt/client_area.h"
 #include "common/qt/convert.h"
 #include "common/qt/cp932_input.h"
+#include "common/qt/images.h"
 #include "common/qt/window_binding.h"
 #include "common/qt/window_picture.h"
 
@@ -256,7 +258,7 @@ void QtDesktop::prepareNext() {
     if (!iconFiles_.isEmpty()) {
         QIcon icon;
         for (const QString& file : std::exchange(iconFiles_, {}))
-            icon.addFile(file);
+            icon.addPixmap(QPixmap::fromImage(readImage(file)));
         QApplication::setWindowIcon(icon);
         idle_->start(kStepGapMs);
         return;
