@@ -1,6 +1,7 @@
 #include "common/qt/qt_desktop.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -26,6 +27,7 @@
 #include "common/qt/cp932_input.h"
 #include "common/qt/images.h"
 #include "common/qt/window_binding.h"
+#include "common/qt/window_frame.h"
 #include "common/qt/window_picture.h"
 
 namespace qtforms {
@@ -69,6 +71,8 @@ QtDesktop::QtDesktop(std::string programName)
     useJapaneseFacesByDefault();
     sameLookWhenInactive();
     installAccessibleInterfaces();
+    if (!QAccessible::isActive())
+        askPlainFrame();
     if (toolkitTexts_.load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&toolkitTexts_);
 }

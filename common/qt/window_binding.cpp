@@ -271,8 +271,13 @@ void WindowBinding::fitFrame() {
     auto* w = as<forms::Window>();
     if (frameFitted_ || !w || w->maximised() || !top_->windowHandle())
         return;
-    if (top_->windowHandle()->frameMargins().isNull())
-        return;
+    // The toolkit may have read the frame before the window manager put one round it.
+    if (top_->windowHandle()->frameMargins().isNull()) {
+        const std::optional<QMargins> told = frameOf(top_->windowHandle());
+        if (!told || told->isNull())
+            return;
+        toldFrame_ = *told;
+    }
     frameFitted_ = true;
     applyGeometry(requested_);
 }
@@ -333,6 +338,8 @@ void WindowBinding::checkSettled() {
 bool WindowBinding::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Expose && watched == top_->windowHandle()) {
         watched->removeEventFilter(this);
+        // A frame the window manager told only once the window was on the screen.
+        fitFrame();
         if (settled()) {
             armTimers();
             for (ControlBinding* b : controls_)
@@ -364,8 +371,10 @@ void WindowBinding::raise() {
     hintedMaximised_ = false;
     // The frame told meanwhile puts the window on the screen at its final size.
     if (first && !w->maximised() && !top_->isVisible()) {
-        if (const std::optional<QMargins> frame = frameOf(top_->windowHandle());
-            frame && !frame->isNull()) {
+        std::optional<QMargins> frame = frameOf(top_->windowHandle());
+        if (!frame || frame->isNull())
+            frame = plainFrame();
+        if (frame && !frame->isNull()) {
             toldFrame_ = *frame;
             applyGeometry(requested_);
         }

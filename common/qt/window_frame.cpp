@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace qtforms {
 
@@ -98,6 +99,40 @@ std::optional<QMargins> frameOf(QWindow* window) {
     }
     std::free(reply);
     return frame;
+}
+
+namespace {
+
+struct PlainFrame {
+    QWindow* asking = nullptr;
+    std::optional<QMargins> told;
+};
+
+PlainFrame& plain() {
+    static PlainFrame frame;
+    return frame;
+}
+
+}  // namespace
+
+void askPlainFrame() {
+    PlainFrame& p = plain();
+    if (p.asking || p.told || !x11())
+        return;
+    p.asking = new QWindow;
+    p.asking->create();
+    askFrameOf(p.asking, false);
+}
+
+std::optional<QMargins> plainFrame() {
+    PlainFrame& p = plain();
+    if (!p.told && p.asking) {
+        if (const std::optional<QMargins> frame = frameOf(p.asking); frame && !frame->isNull()) {
+            p.told = frame;
+            delete std::exchange(p.asking, nullptr);
+        }
+    }
+    return p.told;
 }
 
 void forgetMaximisedHint(QWindow* window) {

@@ -20,4 +20,10 @@ std::optional<QMargins> frameOf(QWindow* window);
 // A window asked about as maximised is shown otherwise: the hint goes again.
 void forgetMaximisedHint(QWindow* window);
 
+// The frame round a plain top-level window that is not maximised, asked for at once with a
+// window of its own that is never shown, so that the first window need not wait for its own
+// answer; empty until the window manager has told it.
+void askPlainFrame();
+std::optional<QMargins> plainFrame();
+
 }  // namespace qtforms
