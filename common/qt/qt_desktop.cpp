@@ -57,6 +57,19 @@ void sameLookWhenInactive() {
         QApplication::setPalette(palette);
 }
 
+// Takes the window out of `bindings` and tears down what showed it; false when it was not there.
+bool tearDownBindingOf(std::map<const forms::Window*, QPointer<WindowBinding>>& bindings,
+                       const forms::Window& window) {
+    const auto it = bindings.find(&window);
+    if (it == bindings.end())
+        return false;
+    QPointer<WindowBinding> binding = it->second;
+    bindings.erase(it);
+    if (binding)
+        binding->tearDown();
+    return true;
+}
+
 }  // namespace
 
 QtDesktop::QtDesktop(std::string programName)
@@ -205,14 +218,8 @@ void QtDesktop::windowRaised(forms::Window& window) {
 }
 
 void QtDesktop::windowClosed(forms::Window& window) {
-    const auto it = windows_.find(&window);
-    if (it == windows_.end())
-        return;
-    QPointer<WindowBinding> binding = it->second;
-    windows_.erase(it);
-    if (binding)
-        binding->tearDown();
-    prepareLater(kQuietMs);
+    if (tearDownBindingOf(windows_, window))
+        prepareLater(kQuietMs);
 }
 
 void QtDesktop::windowGone(forms::Window& window) {
@@ -237,13 +244,7 @@ bool QtDesktop::allPrepared() const {
 }
 
 void QtDesktop::dropPrepared(const forms::Window& window) {
-    const auto it = prepared_.find(&window);
-    if (it == prepared_.end())
-        return;
-    QPointer<WindowBinding> binding = it->second;
-    prepared_.erase(it);
-    if (binding)
-        binding->tearDown();
+    tearDownBindingOf(prepared_, window);
 }
 
 void QtDesktop::useIconLater(QStringList files) {
