@@ -258,9 +258,13 @@ void WindowBinding::sync() {
 
 void WindowBinding::applyGeometry(const Geometry& outer) {
     QMargins frame = toldFrame_;
-    if (QWindow* handle = top_->windowHandle(); handle && !handle->frameMargins().isNull())
+    // Where the toolkit knows no frame yet, it puts the inside at the place given.
+    QPoint inside(frame.left(), frame.top());
+    if (QWindow* handle = top_->windowHandle(); handle && !handle->frameMargins().isNull()) {
         frame = handle->frameMargins();
-    top_->move(twips_.x(outer.left), twips_.y(outer.top));
+        inside = {};
+    }
+    top_->move(QPoint(twips_.x(outer.left), twips_.y(outer.top)) + inside);
     top_->resize(std::max(1, twips_.x(outer.width) - frame.left() - frame.right()),
                  std::max(1, twips_.y(outer.height) - frame.top() - frame.bottom()));
 }
