@@ -64,8 +64,9 @@ std::unique_ptr<forms::Desktop> desktopFor(bool bound) {
     return std::make_unique<AnsweringDesktop>();
 }
 
-// Slot 0 clicked on a marked board: the advance or the withdrawal timed, the other untimed.
-void SlotClick(benchmark::State& state, bool bound, bool advance) {
+// `run` on a shown, marked board, bound to Qt widgets or on the models alone.
+template <class Run>
+void onMarkedBoard(bool bound, Run run) {
     Entrants entrants;
     const std::unique_ptr<forms::Desktop> desktop = desktopFor(bound);
     {
@@ -73,6 +74,14 @@ void SlotClick(benchmark::State& state, bool bound, bool advance) {
         board.show();
         QCoreApplication::processEvents();
         markBoard(board);
+        run(board);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Slot 0 clicked on a marked board: the advance or the withdrawal timed, the other untimed.
+void SlotClick(benchmark::State& state, bool bound, bool advance) {
+    onMarkedBoard(bound, [&](vornak::Form2& board) {
         const auto forward = [&] { board.AdvanceSlot(0); };
         const auto back = [&] { board.WithdrawSlot(0); };
         if (advance) {
@@ -81,8 +90,7 @@ void SlotClick(benchmark::State& state, bool bound, bool advance) {
             forward();
             clickLoop(state, bound, back, forward);
         }
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
 }
 
 void AdvanceSlot(benchmark::State& state, bool bound) {
@@ -96,6 +104,19 @@ void WithdrawSlot(benchmark::State& state, bool bound) {
 }
 BENCHMARK_CAPTURE(WithdrawSlot, models, false)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(WithdrawSlot, binding, true)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// What a left press on slot 0 runs, the slots described again included; the right press that
+// takes it back untimed.
+void SlotPress(benchmark::State& state, bool bound) {
+    onMarkedBoard(bound, [&](vornak::Form2& board) {
+        board.DescribeSlots();
+        clickLoop(
+            state, bound, [&] { board.Label1_MouseDown(0, forms::kLeftButton, 0, 0, 0); },
+            [&] { board.Label1_MouseDown(0, forms::kRightButton, 0, 0, 0); });
+    });
+}
+BENCHMARK_CAPTURE(SlotPress, models, false)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SlotPress, binding, true)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The floor: a widget holding four line colours, each change marking the line's pixels dirty,
 // as a click on slot 0 changes them.

@@ -31,17 +31,20 @@ void growth(benchmark::internal::Benchmark* b) {
 }
 
 // The floor: every name of the directory read once.
+void scanDirectory() {
+    DIR* dir = opendir(".");
+    std::size_t names = 0;
+    while (dirent* entry = readdir(dir))
+        names += entry->d_name[0] != '\0';
+    closedir(dir);
+    benchmark::DoNotOptimize(names);
+}
+
 void DirectoryScan(benchmark::State& state) {
     InScratchDir scratch;
     makeFiles(state.range(0));
-    for (auto _ : state) {
-        DIR* dir = opendir(".");
-        std::size_t names = 0;
-        while (dirent* entry = readdir(dir))
-            names += entry->d_name[0] != '\0';
-        closedir(dir);
-        benchmark::DoNotOptimize(names);
-    }
+    for (auto _ : state)
+        scanDirectory();
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(DirectoryScan)->Apply(growth);
@@ -50,31 +53,69 @@ double elapsed(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// 読込 on an open board until the list shows every name; hiding it again is untimed.
-void LoadList(benchmark::State& state) {
+// 読込 until the list shows every name, and hidden again untimed.
+double loadOnce(vornak::Form2& board) {
+    const auto start = std::chrono::steady_clock::now();
+    board.mnuload.click();
+    QCoreApplication::processEvents();
+    const double took = elapsed(start);
+    board.HideBoardPanels();
+    QCoreApplication::processEvents();
+    return took;
+}
+
+// `run` on a board opened from the entry window in a folder of `files` files.
+template <class Run>
+void onOpenBoard(std::int64_t files, Run run) {
     InScratchDir scratch;
-    makeFiles(state.range(0));
+    makeFiles(files);
     qtforms::QtDesktop desktop("Vornak");
     {
         vornak::Form1 entry(desktop);
         entry.show();
         entry.MakeTable();
         QCoreApplication::processEvents();
-        vornak::Form2& board = *entry.board();
-        for (auto _ : state) {
-            const auto start = std::chrono::steady_clock::now();
-            board.mnuload.click();
-            QCoreApplication::processEvents();
-            state.SetIterationTime(elapsed(start));
-            board.HideBoardPanels();
-            QCoreApplication::processEvents();
-        }
-        state.counters["names"] = static_cast<double>(board.File1.names().size());
+        run(*entry.board());
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// 読込 on an open board until the list shows every name; hiding it again is untimed.
+void LoadList(benchmark::State& state) {
+    onOpenBoard(state.range(0), [&](vornak::Form2& board) {
+        for (auto _ : state)
+            state.SetIterationTime(loadOnce(board));
+        state.counters["names"] = static_cast<double>(board.File1.names().size());
+    });
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(LoadList)->Apply(growth)->UseManualTime();
+
+// 読込 and the directory scan in turns, each timed; the ratio of the sums, so that both meet
+// the same state of the shared machine.
+void LoadListPaired(benchmark::State& state) {
+    onOpenBoard(state.range(0), [&](vornak::Form2& board) {
+        const auto scanOnce = [] {
+            const auto start = std::chrono::steady_clock::now();
+            scanDirectory();
+            return elapsed(start);
+        };
+        double load = 0, scan = 0;
+        bool loadFirst = true;
+        for (auto _ : state) {
+            if (loadFirst) {
+                load += loadOnce(board);
+                scan += scanOnce();
+            } else {
+                scan += scanOnce();
+                load += loadOnce(board);
+            }
+            loadFirst = !loadFirst;
+        }
+        state.counters["load / scan"] = load / scan;
+    });
+}
+BENCHMARK(LoadListPaired)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // 表作成 until the new board has been shown, the one before it closed first.
 void MakeTable(benchmark::State& state) {
@@ -96,7 +137,9 @@ void MakeTable(benchmark::State& state) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(MakeTable)->Arg(0)->Apply(growth)->UseManualTime();
+// With no files on its own: a growth fit has no size 0.
+BENCHMARK(MakeTable)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(MakeTable)->Apply(growth)->UseManualTime();
 
 }  // namespace
 

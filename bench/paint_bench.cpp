@@ -143,20 +143,58 @@ class OneWidgetBoard : public QWidget {
     std::vector<Label> labels_;
 };
 
+// The floor's window: the same menu bar over the one widget, so that the whole window is the
+// same picture.
+struct FloorWindow {
+    QMainWindow window;
+    explicit FloorWindow(const ShownBoard& shown) {
+        for (QAction* menu : static_cast<QMainWindow*>(shown.top())->menuBar()->actions())
+            window.menuBar()->addAction(menu->text());
+        auto* picture = new OneWidgetBoard(shown);
+        picture->setAttribute(Qt::WA_OpaquePaintEvent);
+        window.setCentralWidget(picture);
+        window.showMaximized();
+        require(QTest::qWaitForWindowExposed(&window), "the floor was not shown");
+    }
+};
+
 void BoardPictureFromOneWidget(benchmark::State& state) {
     ShownBoard shown;
-    // The same menu bar over it, so that the whole window is the same picture.
-    QMainWindow floor;
-    for (QAction* menu : static_cast<QMainWindow*>(shown.top())->menuBar()->actions())
-        floor.menuBar()->addAction(menu->text());
-    auto* picture = new OneWidgetBoard(shown);
-    picture->setAttribute(Qt::WA_OpaquePaintEvent);
-    floor.setCentralWidget(picture);
-    floor.showMaximized();
-    require(QTest::qWaitForWindowExposed(&floor), "the floor was not shown");
-    repaintLoop(state, &floor);
+    FloorWindow floor(shown);
+    repaintLoop(state, &floor.window);
 }
 BENCHMARK(BoardPictureFromOneWidget)->Unit(benchmark::kMillisecond);
+
+// The board's full repaint and the floor's in turns, each timed; the ratio of the sums, so
+// that both meet the same state of the shared machine.
+void BoardRepaintPaired(benchmark::State& state) {
+    ShownBoard shown;
+    FloorWindow floor(shown);
+    const auto repaintOnce = [](QWidget* top, const QList<QWidget*>& children) {
+        const auto start = std::chrono::steady_clock::now();
+        top->update();
+        for (QWidget* w : children)
+            w->update();
+        QCoreApplication::processEvents();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const QList<QWidget*> boardChildren = shown.top()->findChildren<QWidget*>();
+    const QList<QWidget*> floorChildren = floor.window.findChildren<QWidget*>();
+    double board = 0, one = 0;
+    bool boardFirst = true;
+    for (auto _ : state) {
+        if (boardFirst) {
+            board += repaintOnce(shown.top(), boardChildren);
+            one += repaintOnce(&floor.window, floorChildren);
+        } else {
+            one += repaintOnce(&floor.window, floorChildren);
+            board += repaintOnce(shown.top(), boardChildren);
+        }
+        boardFirst = !boardFirst;
+    }
+    state.counters["board / one widget"] = board / one;
+}
+BENCHMARK(BoardRepaintPaired)->Unit(benchmark::kMillisecond);
 
 // A left click on slot 0 of a board with round 1 played: the click itself untimed, then the
 // repaint it causes; the right click that takes it back, untimed.

@@ -1,19 +1,19 @@
 #pragma once
 
-#include <QImage>
 #include <QWidget>
-#include <cstdint>
 #include <functional>
 
 #include "common/forms/controls.h"
 #include "common/forms/window.h"
 #include "common/qt/convert.h"
+#include "common/qt/surface_painter.h"
 #include "common/qt/twips.h"
 
 namespace qtforms {
 
 // The part of a window below its menu bar. Paints the back colour, then the drawing surface
-// (pictures ANDed onto what is there), then lines and shapes; the controls sit on top.
+// (pictures ANDed onto what is there), then lines and shapes, then the labels; the other
+// controls sit on top.
 class ClientArea : public QWidget {
   public:
     ClientArea(Twips twips, QWidget* parent);
@@ -32,31 +32,19 @@ class ClientArea : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    // The back colour with the surface ANDed over it, in device pixels. Composed again only
-    // when the colour, the scale or the size changes or the surface is erased; pictures painted
-    // since are ANDed onto it.
-    struct Surface {
-        QImage image;
-        BasicColour back = 0;
-        std::uint64_t erasures = 0;
-        std::size_t composed = 0;
-        Twips twips;
-    };
-    const QImage& composedSurface();
-
     Twips twips_;
     forms::Window* window_ = nullptr;
-    Surface surface_;
+    SurfacePainter surface_;
     LeftClick click_;
 };
 
 // Where a line's pixels fall, its width included.
 QRect lineBounds(const forms::Line& line, const Twips& twips);
 
-// The window's lines and shapes in the order of its table. On white paper they are black, and
-// the red lines go on top at twice their width.
+// The window's lines and shapes in the order of its table, those that reach into `only` when it
+// is given. On white paper they are black, and the red lines go on top at twice their width.
 enum class Figures { AsShown, OnWhite };
 void paintFigures(QPainter& p, const forms::Window& window, const Twips& twips,
-                  Figures look = Figures::AsShown);
+                  Figures look = Figures::AsShown, const QRegion* only = nullptr);
 
 }  // namespace qtforms

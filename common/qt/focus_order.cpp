@@ -7,6 +7,7 @@
 
 #include "common/forms/controls.h"
 #include "common/qt/control_binding.h"
+#include "common/qt/label_binding.h"
 #include "common/qt/label_keys.h"
 
 namespace qtforms {
@@ -35,8 +36,8 @@ FocusOrder::FocusOrder(forms::Window& window, QWidget* top,
             order_.push_back({b, w});
             byTabIndex_[d.tabIndex] = w;
             w->setFocusPolicy(Qt::StrongFocus);
-            if (dynamic_cast<forms::Label*>(b->model()))
-                labels_.push_back(new LabelKeys(*b, w, this));
+            if (auto* label = qobject_cast<LabelWidget*>(w))
+                labels_.push_back(new LabelKeys(*b, label, this));
         } else if (w->focusPolicy() & Qt::TabFocus) {
             w->setFocusPolicy(Qt::ClickFocus);
         }

@@ -5,8 +5,10 @@
 #include <qdrawutil.h>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QResizeEvent>
 
 #include "common/qt/caption_drawing.h"
 #include "common/qt/convert.h"
@@ -15,15 +17,18 @@ namespace qtforms {
 
 namespace {
 
-QPalette bevelPalette() {
-    QPalette p;
-    p.setColor(QPalette::Light, QColor(255, 255, 255));
-    p.setColor(QPalette::Midlight, QColor(227, 227, 227));
-    p.setColor(QPalette::Mid, QColor(160, 160, 160));
-    p.setColor(QPalette::Dark, QColor(128, 128, 128));
-    p.setColor(QPalette::Shadow, QColor(0, 0, 0));
-    p.setColor(QPalette::Button, QColor(192, 192, 192));
-    return p;
+const QPalette& bevelPalette() {
+    static const QPalette bevel = [] {
+        QPalette p;
+        p.setColor(QPalette::Light, QColor(255, 255, 255));
+        p.setColor(QPalette::Midlight, QColor(227, 227, 227));
+        p.setColor(QPalette::Mid, QColor(160, 160, 160));
+        p.setColor(QPalette::Dark, QColor(128, 128, 128));
+        p.setColor(QPalette::Shadow, QColor(0, 0, 0));
+        p.setColor(QPalette::Button, QColor(192, 192, 192));
+        return p;
+    }();
+    return bevel;
 }
 
 QRect insideBorder(const QRect& rect, bool border) {
@@ -31,13 +36,37 @@ QRect insideBorder(const QRect& rect, bool border) {
     return rect.adjusted(b, b, -b, -b);
 }
 
+const QColor kPlainMark(0, 70, 200);
+const QColor kModeMark(220, 0, 110);
+
 }  // namespace
+
+LabelWidget::LabelWidget(QWidget* parent) : QWidget(parent) {
+    // Qt leaves it out of the client area's painting.
+    setUpdatesEnabled(false);
+}
+
+void LabelWidget::shownChanged(const QRect& before) {
+    QWidget* client = parentWidget();
+    if (!client || isHidden())
+        return;
+    client->update(before);
+    client->update(geometry());
+}
 
 void LabelWidget::setLook(const Look& look) {
     if (look == look_)
         return;
     look_ = look;
-    update();
+    shownChanged();
+}
+
+void LabelWidget::setMarkMode(bool mode) {
+    if (mode == markMode_)
+        return;
+    markMode_ = mode;
+    if (hasFocus())
+        shownChanged();
 }
 
 QRect LabelWidget::captionBox() const {
@@ -45,10 +74,13 @@ QRect LabelWidget::captionBox() const {
 }
 
 void LabelWidget::updateToolTip() {
-    const QString shown =
-        fitCaption(look_.text, font(), captionBox().width(), this).whole(look_.text, font())
-            ? QString()
-            : look_.text;
+    const Measured now{look_.text, font(), captionBox().width(), logicalDpiY()};
+    if (measured_ == now)
+        return;
+    measured_ = now;
+    const QString shown = fitCaption(now.text, now.font, now.width, this).whole(now.text, now.font)
+                              ? QString()
+                              : now.text;
     if (toolTip() != shown)
         setToolTip(shown);
 }
@@ -70,9 +102,71 @@ void paintLabel(QPainter& p, const QRect& rect, const LabelWidget::Look& look, c
     drawCaption(p, insideBorder(rect, look.border), look.text, font, look.align);
 }
 
+// A solid frame; in a mode, a dashed frame of another colour over white.
+void LabelWidget::paintMark(QPainter& p) const {
+    const qreal width = std::max(2, height() / 9);
+    const QRectF frame = QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2);
+    if (markMode_) {
+        p.setPen(QPen(Qt::white, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.drawRect(frame);
+    }
+    p.setPen(QPen(markMode_ ? kModeMark : kPlainMark, width,
+                  markMode_ ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.drawRect(frame);
+}
+
+void LabelWidget::paintShown(QPainter& p) const {
+    p.save();
+    p.translate(pos());
+    p.setClipRect(rect(), Qt::IntersectClip);
+    paintLabel(p, rect(), look_, font());
+    if (hasFocus())
+        paintMark(p);
+    p.restore();
+}
+
 void LabelWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     paintLabel(p, rect(), look_, font());
+    if (hasFocus())
+        paintMark(p);
+}
+
+void LabelWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        shownChanged();
+}
+
+void LabelWidget::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    shownChanged(QRect(event->oldPos(), size()));
+}
+
+void LabelWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    shownChanged(QRect(pos(), event->oldSize()));
+}
+
+void LabelWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    shownChanged();
+}
+
+void LabelWidget::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (QWidget* client = parentWidget())
+        client->update(geometry());
+}
+
+void LabelWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    shownChanged();
+}
+
+void LabelWidget::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    shownChanged();
 }
 
 void LabelWidget::mousePressEvent(QMouseEvent* event) {

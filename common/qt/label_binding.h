@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "common/forms/controls.h"
 #include "common/qt/control_binding.h"
@@ -13,7 +15,9 @@ class QPainter;
 
 namespace qtforms {
 
-// A caption painted in its colours, with an optional sunken single border.
+// A caption painted in its colours, with an optional sunken single border. The client area it
+// sits in draws it, under the window's other controls as it draws lines; the widget paints
+// itself only when drawn alone, as a grab of it does.
 class LabelWidget : public QWidget {
     Q_OBJECT
 
@@ -28,7 +32,7 @@ class LabelWidget : public QWidget {
     };
     static constexpr int kBorder = 2;
 
-    using QWidget::QWidget;
+    explicit LabelWidget(QWidget* parent);
     const Look& look() const { return look_; }
     void setLook(const Look& look);
     // The size that just holds the text, border included.
@@ -45,15 +49,42 @@ class LabelWidget : public QWidget {
     std::function<bool()> takesPresses;
     void pressButton(Qt::MouseButton button);
 
+    // While it has the focus the label shows a frame over its face, in a style of its own while
+    // the window is in a mode.
+    void setMarkMode(bool mode);
+    // The face at the label's place in the client area, and the frame while it has the focus.
+    void paintShown(QPainter& p) const;
+
   protected:
     void paintEvent(QPaintEvent*) override;
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     // The second press of a left double-click is no press; of any other button it is.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
+    // What the client area shows of the label is painted again.
+    void shownChanged(const QRect& before);
+    void shownChanged() { shownChanged(geometry()); }
+    void paintMark(QPainter& p) const;
+
     Look look_;
+    bool markMode_ = false;
+    // What the tooltip was last measured for.
+    struct Measured {
+        QString text;
+        QFont font;
+        int width = 0, dpi = 0;
+        bool operator==(const Measured&) const = default;
+    };
+    std::optional<Measured> measured_;
 };
 
 // A label's face: its back colour, its border, its caption, in that font.

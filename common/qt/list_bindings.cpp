@@ -58,6 +58,8 @@ PickList::PickList(QWidget* parent) : QListView(parent), rows_(new ListRows(this
     setModel(rows_);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
+    // Its frame and rows cover it: the client area need not paint what lies under it.
+    setAutoFillBackground(true);
 }
 
 int PickList::selectedRow() const {

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <functional>
+
 #include "common/qt/convert.h"
+#include "common/qt/label_binding.h"
 #include "tests/common/qt/bound_form.h"
 
 using namespace forms;
@@ -127,4 +133,45 @@ TEST_F(Painting, AMissingPictureDrawsNothing) {
         desktop->clientArea(other)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(image.pixelColor(422, 182), kWhitePixel);
     EXPECT_EQ(image.pixelColor(502, 352), kWhitePixel);
+}
+
+// The client area draws the labels: what the screen holds of it after a change must be what a
+// fresh picture of the window shows.
+TEST_F(Painting, TheScreenFollowsEveryChangeOfALabel) {
+    const auto onScreen = [this] {
+        QCoreApplication::processEvents();
+        const QPoint at = client()->mapTo(top(), QPoint());
+        return top()
+            ->screen()
+            ->grabWindow(top()->winId(), at.x(), at.y(), client()->width(), client()->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    // As the window's Tab order makes a label that takes the focus.
+    widget(form->Label1)->setFocusPolicy(Qt::StrongFocus);
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"caption", [&] { form->Label1.setCaption("変更後"); }},
+        {"back colour", [&] { form->Label1.setBackColour(0x00FF8000); }},
+        {"text colour", [&] { form->Label3.setForeColour(kBlack); }},
+        {"grown to its caption", [&] { form->Label2.setCaption("第十回記念大会"); }},
+        {"moved", [&] { form->Label1.setLeft(6000); }},
+        {"font",
+         [&] {
+             form->Label1.setFont({"ＭＳ Ｐゴシック", 14.25, true, false, 128});
+         }},
+        {"hidden", [&] { form->Label1.hide(); }},
+        {"shown", [&] { form->Label1.show(); }},
+        {"focused", [&] { widget(form->Label1)->setFocus(Qt::OtherFocusReason); }},
+        {"in a mode", [&] { widgetAs<qtforms::LabelWidget>(form->Label1)->setMarkMode(true); }},
+        {"focus gone", [&] { widget(form->Text1)->setFocus(Qt::OtherFocusReason); }},
+    };
+    ASSERT_EQ(onScreen(), grabClient());
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        const QImage before = onScreen();
+        change();
+        const QImage after = onScreen();
+        EXPECT_NE(after, before);
+        EXPECT_EQ(after, grabClient());
+    }
 }
