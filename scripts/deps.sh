@@ -5,7 +5,7 @@ project_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libxdamage-dev libxtst-dev
+  libxcb1-dev libxdamage-dev libxtst-dev
   fonts-ipafont-gothic fonts-noto-cjk qt6-translations-l10n
 )
 

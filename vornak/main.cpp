@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QIcon>
 
 #include "common/qt/qt_desktop.h"
 #include "common/recovery/store.h"
@@ -10,11 +9,8 @@
 int main(int argc, char** argv) {
     ignoreFileSizeSignal();
     QApplication app(argc, argv);
-    QIcon icon;
-    for (const char* size : {"48", "256"})
-        icon.addFile(QString(":/vornak/vornak-%1.png").arg(size));
-    QApplication::setWindowIcon(icon);
     qtforms::QtDesktop desktop("Vornak");
+    desktop.useIconLater({":/vornak/vornak-48.png", ":/vornak/vornak-256.png"});
     vornak::Form1 form(desktop);
     recovery::Store store(desktop, "vornak");
     vornak::Recovery recovery(store, form);

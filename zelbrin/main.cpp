@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QIcon>
 
 #include "common/qt/qt_desktop.h"
 #include "common/recovery/store.h"
@@ -11,11 +10,8 @@
 int main(int argc, char** argv) {
     ignoreFileSizeSignal();
     QApplication app(argc, argv);
-    QIcon icon;
-    for (const char* size : {"48", "256"})
-        icon.addFile(QString(":/zelbrin/zelbrin-%1.png").arg(size));
-    QApplication::setWindowIcon(icon);
     qtforms::QtDesktop desktop("Zelbrin");
+    desktop.useIconLater({":/zelbrin/zelbrin-48.png", ":/zelbrin/zelbrin-256.png"});
     zelbrin::Form4 launcher(desktop);
     zelbrin::Form3 card(desktop, launcher);
     launcher.setCardWindow(card);

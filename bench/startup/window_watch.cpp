@@ -1,16 +1,20 @@
-// window_watch [--click X,Y] [--settle MS] [--timeout MS] [--frames] -- PROGRAM [ARG...]
+// window_watch [--click X,Y] [--settle MS] [--timeout MS] [--frames] [--trace] -- PROGRAM [ARG...]
 // Starts PROGRAM and watches its top-level windows on the X display through the DAMAGE
 // extension. Prints, in milliseconds from the exec: when its first window was mapped and when
 // that window's last repaint arrived, counting the repaints that covered the whole window.
 // With --click it then clicks at X,Y inside that window (client coordinates) and prints the
 // same for the next window the program maps, timed from the click. --frames also prints, for
 // every repaint of that window, the share of its pixels that are pure white. The peak RSS is
-// read after each phase; the program is then ended.
+// read at each phase's last repaint and once it has settled, and the CPU time of all the
+// program's threads from the phase's start to its last repaint; the program is then ended.
+// --trace writes every map, resize and repaint of the watched windows to stderr.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
+#include <dirent.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -42,6 +46,25 @@ long peakRssKb(pid_t pid) {
     return -1;
 }
 
+// Nanoseconds on a CPU, summed over every thread of the process.
+double cpuMs(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* dir = opendir(tasks.c_str());
+    if (!dir)
+        return -1;
+    double ns = 0;
+    while (dirent* e = readdir(dir)) {
+        if (e->d_name[0] == '.')
+            continue;
+        std::ifstream stat(tasks + "/" + e->d_name + "/schedstat");
+        double onCpu = 0;
+        if (stat >> onCpu)
+            ns += onCpu;
+    }
+    closedir(dir);
+    return ns / 1e6;
+}
+
 [[noreturn]] void fail(const char* what) {
     std::fprintf(stderr, "window_watch: %s\n", what);
     std::exit(2);
@@ -60,7 +83,8 @@ struct Phase {
     int fullPaints = 0;
     std::string sizes;
     std::vector<double> whiteShares;
-    long rss = -1;
+    long rss = -1, rssAtLastPaint = -1;
+    double cpuStart = 0, cpuAtLastPaint = -1;
 };
 
 pid_t windowPid(Display* d, Window w) {
@@ -94,20 +118,27 @@ double whiteShare(Display* d, Window w, int width, int height) {
 
 }  // namespace
 
-// A window may be gone before it is watched; any other error still ends the run.
+pid_t watchedChild = 0;
+
+// A window may be gone before it is watched, or resized under a picture taken of it; any other
+// error ends the run, and the program with it.
 int ignoreVanishedWindows(Display* d, XErrorEvent* e) {
-    if (e->error_code == BadWindow)
+    if (e->error_code == BadWindow || (e->error_code == BadMatch && e->request_code == X_GetImage))
         return 0;
     char text[256];
     XGetErrorText(d, e->error_code, text, sizeof text);
     std::fprintf(stderr, "X error: %s\n", text);
+    if (watchedChild > 0) {
+        kill(watchedChild, SIGKILL);
+        waitpid(watchedChild, nullptr, 0);
+    }
     std::exit(1);
 }
 
 int main(int argc, char** argv) {
     int clickX = -1, clickY = -1;
     double settleMs = 400, timeoutMs = 15000;
-    bool frames = false;
+    bool frames = false, trace = false;
     int i = 1;
     for (; i < argc; ++i) {
         const std::string a = argv[i];
@@ -123,10 +154,12 @@ int main(int argc, char** argv) {
             timeoutMs = std::atof(argv[++i]);
         } else if (a == "--frames") {
             frames = true;
+        } else if (a == "--trace") {
+            trace = true;
         } else {
             fail(
-                "usage: window_watch [--click X,Y] [--settle MS] [--timeout MS] [--frames] -- "
-                "PROGRAM [ARG...]");
+                "usage: window_watch [--click X,Y] [--settle MS] [--timeout MS] [--frames] "
+                "[--trace] -- PROGRAM [ARG...]");
         }
     }
     if (i >= argc)
@@ -153,6 +186,7 @@ int main(int argc, char** argv) {
         execv(argv[i], argv + i);
         _exit(127);
     }
+    watchedChild = child;
 
     std::map<Window, Watched> windows;
     std::vector<Phase> phases(clickX >= 0 ? 2 : 1);
@@ -195,6 +229,7 @@ int main(int argc, char** argv) {
             XTestFakeMotionEvent(d, -1, rootX, rootY, CurrentTime);
             XSync(d, False);
             ++current;
+            phases[current].cpuStart = cpuMs(child);
             phases[current].start = nowMs();
             XTestFakeButtonEvent(d, 1, True, CurrentTime);
             XTestFakeButtonEvent(d, 1, False, CurrentTime);
@@ -219,11 +254,16 @@ int main(int argc, char** argv) {
             const auto it = windows.find(e.xmap.window);
             if (it != windows.end())
                 adopt(it->first, it->second);
+            if (trace)
+                std::fprintf(stderr, "%8.2f map %lx\n", nowMs() - start, e.xmap.window);
         } else if (e.type == ConfigureNotify) {
             const auto it = windows.find(e.xconfigure.window);
             if (it != windows.end()) {
                 it->second.width = e.xconfigure.width;
                 it->second.height = e.xconfigure.height;
+                if (trace)
+                    std::fprintf(stderr, "%8.2f configure %lx %dx%d\n", nowMs() - start,
+                                 e.xconfigure.window, e.xconfigure.width, e.xconfigure.height);
             }
         } else if (e.type == damageEvent + XDamageNotify) {
             const auto* de = reinterpret_cast<const XDamageNotifyEvent*>(&e);
@@ -235,7 +275,12 @@ int main(int argc, char** argv) {
             Watched& w = it->second;
             Phase& owner = phases[static_cast<std::size_t>(w.phase)];
             owner.lastPaint = nowMs() - owner.start;
+            owner.rssAtLastPaint = peakRssKb(child);
+            owner.cpuAtLastPaint = cpuMs(child);
             const long area = static_cast<long>(de->area.width) * de->area.height;
+            if (trace)
+                std::fprintf(stderr, "%8.2f damage %lx %d,%d %dx%d\n", nowMs() - start,
+                             de->drawable, de->area.x, de->area.y, de->area.width, de->area.height);
             if (area * 10 >= static_cast<long>(w.width) * w.height * 9) {
                 ++owner.fullPaints;
                 char size[32];
@@ -262,9 +307,12 @@ int main(int argc, char** argv) {
         return 1;
     for (std::size_t n = 0; n < phases.size(); ++n) {
         const Phase& p = phases[n];
-        std::printf("%s map=%.2f last=%.2f full_paints=%d sizes=%s rss_kb=%ld",
-                    n == 0 ? "start" : "open", p.mapped, p.lastPaint, p.fullPaints,
-                    p.sizes.empty() ? "-" : p.sizes.c_str(), p.rss);
+        std::printf(
+            "%s map=%.2f last=%.2f full_paints=%d sizes=%s rss_kb=%ld rss_last_kb=%ld "
+            "cpu_ms=%.2f",
+            n == 0 ? "start" : "open", p.mapped, p.lastPaint, p.fullPaints,
+            p.sizes.empty() ? "-" : p.sizes.c_str(), p.rss, p.rssAtLastPaint,
+            p.cpuAtLastPaint - p.cpuStart);
         if (!p.whiteShares.empty()) {
             std::printf(" white=");
             for (std::size_t k = 0; k < p.whiteShares.size(); ++k)

@@ -14,19 +14,25 @@ Window::Window(Desktop& desktop, ControlSpec row)
 Window::~Window() {
     if (open_)
         desktop_.windowClosed(*this);
+    desktop_.windowGone(*this);
     if (listener_)
         listener_->windowGone(*this);
+}
+
+void Window::forgetClosedContent() {
+    if (open_ || !loadedBefore_)
+        return;
+    resetToDesign();
+    for (Control* c : controls_)
+        c->resetToDesign();
+    loadedBefore_ = false;
 }
 
 void Window::load() {
     if (open_ || loading_)
         return;
     loading_ = true;
-    if (loadedBefore_) {
-        resetToDesign();
-        for (Control* c : controls_)
-            c->resetToDesign();
-    }
+    forgetClosedContent();
     loadedBefore_ = true;
     open_ = true;
     desktop_.windowOpened(*this);

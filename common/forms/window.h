@@ -45,6 +45,9 @@ class Window : public Captioned {
     // Opens a closed window without showing it.
     void load();
     void close();
+    // A closed window that was open before goes back to its layout now, as its next opening
+    // would do first, so that what shows it can be built ahead from that state.
+    void forgetClosedContent();
 
     bool maximised() const { return maximised_; }
     void setMaximised(bool m);

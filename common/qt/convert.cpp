@@ -32,9 +32,25 @@ std::string toCrLf(const QString& text) {
     return utf8(s);
 }
 
+namespace {
+
+QStringList gothicFaces() {
+    return {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")};
+}
+
+bool isLayoutFace(const std::string& name) {
+    return name == "ＭＳ Ｐゴシック" || name == "ＨＧｺﾞｼｯｸE-PRO";
+}
+
+}  // namespace
+
 QFont qFont(const forms::Font& font) {
     QFont f = QApplication::font();
-    if (!font.name.empty())
+    // The layouts' faces are named by the installed ones straight away: a name that no font
+    // has would cost a search through every installed font.
+    if (isLayoutFace(font.name))
+        f.setFamilies(gothicFaces());
+    else if (!font.name.empty())
         f.setFamily(qText(font.name));
     if (font.size > 0)
         f.setPointSizeF(font.size);
@@ -43,14 +59,6 @@ QFont qFont(const forms::Font& font) {
     return f;
 }
 
-namespace {
-
-QStringList gothicFaces() {
-    return {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")};
-}
-
-}  // namespace
-
 void installFontSubstitutions() {
     static const bool installed = [] {
         QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), gothicFaces());
@@ -58,6 +66,14 @@ void installFontSubstitutions() {
         return true;
     }();
     (void)installed;
+}
+
+void useJapaneseFacesByDefault() {
+    QFont font = QApplication::font();
+    if (font.families() == gothicFaces())
+        return;
+    font.setFamilies(gothicFaces());
+    QApplication::setFont(font);
 }
 
 QFont withJapaneseFaces(QFont font) {

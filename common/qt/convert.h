@@ -29,10 +29,13 @@ QString shownText(const std::string& utf8);
 QString fromCrLf(const std::string& text);
 std::string toCrLf(const QString& text);
 
-// An empty name keeps the application's family.
+// An empty name keeps the application's families.
 QFont qFont(const forms::Font& font);
 // The layouts' Japanese face names resolve to fonts the desktop ships.
 void installFontSubstitutions();
+// Every widget that names no font of its own shows the Japanese gothic faces, in the
+// application's default size.
+void useJapaneseFacesByDefault();
 // The font with the Japanese gothic faces after its own: a kana or kanji found there skips
 // the search through every installed font, and the metrics stay those of the font's own face.
 QFont withJapaneseFaces(QFont font);

@@ -1,47 +1,105 @@
 #include "common/qt/qt_desktop.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
+#include <QIcon>
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <limits>
+#include <utility>
 
 #include "common/qt/accessible_label.h"
 #include "common/qt/client_area.h"
 #include "common/qt/convert.h"
 #include "common/qt/cp932_input.h"
+#include "common/qt/images.h"
 #include "common/qt/window_binding.h"
+#include "common/qt/window_frame.h"
 #include "common/qt/window_picture.h"
 
 namespace qtforms {
 
 namespace {
+
 constexpr char kCancelText[] = "キャンセル";
+// A window kept ready is built once nothing has happened for this long, so that the windows on
+// the screen have painted first.
+constexpr int kQuietMs = 200;
+// Between two steps of that work, what came meanwhile goes first.
+constexpr int kStepGapMs = 15;
+
+// A window looks the same whether it is the active one or not, so that its activation repaints
+// nothing.
+void sameLookWhenInactive() {
+    QPalette palette = QApplication::palette();
+    bool same = true;
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        if (palette.brush(QPalette::Inactive, r) != palette.brush(QPalette::Active, r)) {
+            palette.setBrush(QPalette::Inactive, r, palette.brush(QPalette::Active, r));
+            same = false;
+        }
+    }
+    if (!same)
+        QApplication::setPalette(palette);
+}
+
+// Takes the window out of `bindings` and tears down what showed it; false when it was not there.
+bool tearDownBindingOf(std::map<const forms::Window*, QPointer<WindowBinding>>& bindings,
+                       const forms::Window& window) {
+    const auto it = bindings.find(&window);
+    if (it == bindings.end())
+        return false;
+    QPointer<WindowBinding> binding = it->second;
+    bindings.erase(it);
+    if (binding)
+        binding->tearDown();
+    return true;
+}
+
 }  // namespace
 
 QtDesktop::QtDesktop(std::string programName)
     : forms::Desktop(std::move(programName)),
       twips_(Twips::forScreen(QGuiApplication::primaryScreen())),
       inputBoxNotice_(std::make_unique<UnheldNotice>(
-          [this](const std::string& message) { messageBox(message); })) {
+          [this](const std::string& message) { messageBox(message); })),
+      idle_(new QTimer(QCoreApplication::instance())) {
+    idle_->setSingleShot(true);
+    QObject::connect(idle_, &QTimer::timeout, [this] { prepareNext(); });
     installFontSubstitutions();
+    useJapaneseFacesByDefault();
+    sameLookWhenInactive();
     installAccessibleInterfaces();
+    if (!QAccessible::isActive())
+        askPlainFrame();
     if (toolkitTexts_.load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&toolkitTexts_);
 }
 
 QtDesktop::~QtDesktop() {
+    delete idle_;
     QCoreApplication::removeTranslator(&toolkitTexts_);
+    for (auto& [window, binding] : std::exchange(prepared_, {})) {
+        if (!binding)
+            continue;
+        QWidget* top = binding->topLevel();
+        binding->tearDown();
+        delete top;
+    }
     auto open = std::move(windows_);
     windows_.clear();
     for (auto& [window, binding] : open) {
@@ -145,22 +203,86 @@ void QtDesktop::callLater(int milliseconds, std::function<void()> work) {
 void QtDesktop::windowOpened(forms::Window& window) {
     if (WindowBinding* old = bindingOf(&window))
         old->tearDown();
-    windows_[&window] = WindowBinding::open(window, twips_);
+    const auto ready = prepared_.find(&window);
+    QPointer<WindowBinding> binding = ready == prepared_.end() ? nullptr : ready->second;
+    if (ready != prepared_.end())
+        prepared_.erase(ready);
+    windows_[&window] = binding ? binding.data() : WindowBinding::open(window, twips_);
+    prepareLater(kQuietMs);
 }
 
 void QtDesktop::windowRaised(forms::Window& window) {
     if (WindowBinding* b = bindingOf(&window))
         b->raise();
+    prepareLater(kQuietMs);
 }
 
 void QtDesktop::windowClosed(forms::Window& window) {
-    const auto it = windows_.find(&window);
-    if (it == windows_.end())
+    if (tearDownBindingOf(windows_, window))
+        prepareLater(kQuietMs);
+}
+
+void QtDesktop::windowGone(forms::Window& window) {
+    std::erase(ready_, &window);
+    dropPrepared(window);
+}
+
+void QtDesktop::keepReady(forms::Window& window) {
+    if (std::find(ready_.begin(), ready_.end(), &window) == ready_.end())
+        ready_.push_back(&window);
+    prepareLater(kQuietMs);
+}
+
+bool QtDesktop::prepared(const forms::Window& window) const {
+    const auto it = prepared_.find(&window);
+    return it != prepared_.end() && it->second && it->second->readyToShow();
+}
+
+bool QtDesktop::allPrepared() const {
+    return std::all_of(ready_.begin(), ready_.end(),
+                       [this](const forms::Window* w) { return w->isOpen() || prepared(*w); });
+}
+
+void QtDesktop::dropPrepared(const forms::Window& window) {
+    tearDownBindingOf(prepared_, window);
+}
+
+void QtDesktop::useIconLater(QStringList files) {
+    iconFiles_ = std::move(files);
+    prepareLater(kQuietMs);
+}
+
+void QtDesktop::prepareLater(int milliseconds) {
+    // Each event that shows, opens or closes a window puts the work off again.
+    if (!ready_.empty() || !iconFiles_.isEmpty())
+        idle_->start(milliseconds);
+}
+
+// One step: the icon, a window's widgets, or the size and the fonts of one already built.
+void QtDesktop::prepareNext() {
+    if (!iconFiles_.isEmpty()) {
+        QIcon icon;
+        for (const QString& file : std::exchange(iconFiles_, {}))
+            icon.addPixmap(QPixmap::fromImage(readImage(file)));
+        QApplication::setWindowIcon(icon);
+        idle_->start(kStepGapMs);
         return;
-    QPointer<WindowBinding> binding = it->second;
-    windows_.erase(it);
-    if (binding)
-        binding->tearDown();
+    }
+    for (forms::Window* window : ready_) {
+        if (window->isOpen())
+            continue;
+        const auto it = prepared_.find(window);
+        if (it == prepared_.end() || !it->second) {
+            window->forgetClosedContent();
+            prepared_[window] = WindowBinding::open(*window, twips_);
+        } else if (!it->second->readyToShow()) {
+            it->second->finishPreparing();
+        } else {
+            continue;
+        }
+        idle_->start(kStepGapMs);
+        return;
+    }
 }
 
 WindowBinding* QtDesktop::bindingOf(const forms::Window* window) const {

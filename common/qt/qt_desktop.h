@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QPointer>
+#include <QStringList>
 #include <QTranslator>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/forms/controls.h"
 #include "common/forms/desktop.h"
@@ -42,6 +44,17 @@ class QtDesktop : public forms::Desktop {
     void windowOpened(forms::Window& window) override;
     void windowRaised(forms::Window& window) override;
     void windowClosed(forms::Window& window) override;
+    void windowGone(forms::Window& window) override;
+    void keepReady(forms::Window& window) override;
+
+    // Whether the widgets of a closed window kept ready are built and sized, waiting for its
+    // opening; and whether that holds for every closed window kept ready.
+    bool prepared(const forms::Window& window) const;
+    bool allPrepared() const;
+
+    // The program's icon, from these image files, read once the first window has painted:
+    // decoding it first would hold that picture back.
+    void useIconLater(QStringList files);
 
     // What an open window's models are shown by; null when the window is not open or the
     // control has no such counterpart (lines and shapes are painted by the client area).
@@ -62,11 +75,19 @@ class QtDesktop : public forms::Desktop {
   private:
     WindowBinding* bindingOf(const forms::Window* window) const;
     ControlBinding* bindingFor(const forms::Control& control) const;
+    // Once nothing has happened for a while, builds the next window kept ready, a step at a time.
+    void prepareLater(int milliseconds);
+    void prepareNext();
+    void dropPrepared(const forms::Window& window);
 
     Twips twips_;
     QTranslator toolkitTexts_;  // the toolkit's own dialogs in Japanese
     std::unique_ptr<UnheldNotice> inputBoxNotice_;
     std::map<const forms::Window*, QPointer<WindowBinding>> windows_;
+    std::vector<forms::Window*> ready_;  // kept ready, in the order asked
+    std::map<const forms::Window*, QPointer<WindowBinding>> prepared_;
+    QStringList iconFiles_;
+    QTimer* idle_;
 };
 
 }  // namespace qtforms

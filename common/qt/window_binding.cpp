@@ -1,6 +1,9 @@
 #include "common/qt/window_binding.h"
 
+#include <QAccessible>
+#include <QBackingStore>
 #include <QCloseEvent>
+#include <QImage>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
@@ -21,6 +24,7 @@
 #include "common/qt/picture_binding.h"
 #include "common/qt/text_box_binding.h"
 #include "common/qt/timer_binding.h"
+#include "common/qt/window_frame.h"
 
 namespace qtforms {
 
@@ -30,6 +34,8 @@ namespace {
 constexpr int kSettleLimitMs = 500;
 // How far a maximised frame may fall short of the screen's free area.
 constexpr int kMaximisedSlack = 32;
+// The height of each band of a prepared window's picture drawn off the screen, in pixels.
+constexpr int kPreparedBand = 128;
 
 }  // namespace
 
@@ -62,9 +68,54 @@ void TopLevel::showEvent(QShowEvent* event) {
 
 WindowBinding* WindowBinding::open(forms::Window& window, Twips twips) {
     auto* top = new TopLevel;
+    // A window on the desktop shows in what assistive tools read, hidden or not; while one reads,
+    // the window is made only when it opens.
+    const bool early = !QAccessible::isActive();
+    if (early) {
+        top->createWindow();
+        askFrameOf(top->windowHandle(), window.maximised());
+    }
     auto* binding = new WindowBinding(window, twips, top);
+    binding->hintedMaximised_ = early && window.maximised();
     binding->build();
     return binding;
+}
+
+void WindowBinding::finishPreparing() {
+    auto* w = as<forms::Window>();
+    if (preparedAhead_ || shown_ || !w)
+        return;
+    preparedAhead_ = true;
+    const QScreen* screen = top_->screen();
+    const std::optional<QMargins> frame = frameOf(top_->windowHandle());
+    if (w->maximised() && screen && frame) {
+        top_->setGeometry(screen->availableGeometry().marginsRemoved(*frame));
+    } else if (w->maximised()) {
+        // Where the window will stand is not known: it is fitted once it is shown.
+        return;
+    }
+    // Drawing a pixel lays the window out first.
+    const qreal density = top_->devicePixelRatioF();
+    QImage band(1, 1, QImage::Format_ARGB32_Premultiplied);
+    top_->render(&band, QPoint(), QRegion(0, 0, 1, 1));
+    fitContent();
+    // Into the surface the window will be shown from, so that its memory is there when the
+    // window is first painted.
+    const QSize size = top_->size();
+    if (QBackingStore* store = top_->backingStore()) {
+        const QRect all(QPoint(), size);
+        store->resize(size);
+        store->beginPaint(all);
+        top_->render(store->paintDevice(), QPoint(), all);
+        store->endPaint();
+        return;
+    }
+    // Otherwise band by band, so that the picture never needs the memory of the whole window.
+    band =
+        QImage(QSize(size.width(), kPreparedBand) * density, QImage::Format_ARGB32_Premultiplied);
+    band.setDevicePixelRatio(density);
+    for (int y = 0; y < size.height(); y += kPreparedBand)
+        top_->render(&band, QPoint(0, -y), QRegion(0, y, size.width(), kPreparedBand));
 }
 
 WindowBinding::WindowBinding(forms::Window& window, Twips twips, TopLevel* top)
@@ -206,10 +257,14 @@ void WindowBinding::sync() {
 }
 
 void WindowBinding::applyGeometry(const Geometry& outer) {
-    QMargins frame;
-    if (QWindow* handle = top_->windowHandle())
+    QMargins frame = toldFrame_;
+    // Where the toolkit knows no frame yet, it puts the inside at the place given.
+    QPoint inside(frame.left(), frame.top());
+    if (QWindow* handle = top_->windowHandle(); handle && !handle->frameMargins().isNull()) {
         frame = handle->frameMargins();
-    top_->move(twips_.x(outer.left), twips_.y(outer.top));
+        inside = {};
+    }
+    top_->move(QPoint(twips_.x(outer.left), twips_.y(outer.top)) + inside);
     top_->resize(std::max(1, twips_.x(outer.width) - frame.left() - frame.right()),
                  std::max(1, twips_.y(outer.height) - frame.top() - frame.bottom()));
 }
@@ -220,8 +275,13 @@ void WindowBinding::fitFrame() {
     auto* w = as<forms::Window>();
     if (frameFitted_ || !w || w->maximised() || !top_->windowHandle())
         return;
-    if (top_->windowHandle()->frameMargins().isNull())
-        return;
+    // The toolkit may have read the frame before the window manager put one round it.
+    if (top_->windowHandle()->frameMargins().isNull()) {
+        const std::optional<QMargins> told = frameOf(top_->windowHandle());
+        if (!told || told->isNull())
+            return;
+        toldFrame_ = *told;
+    }
     frameFitted_ = true;
     applyGeometry(requested_);
 }
@@ -282,6 +342,8 @@ void WindowBinding::checkSettled() {
 bool WindowBinding::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Expose && watched == top_->windowHandle()) {
         watched->removeEventFilter(this);
+        // A frame the window manager told only once the window was on the screen.
+        fitFrame();
         if (settled()) {
             armTimers();
             for (ControlBinding* b : controls_)
@@ -308,6 +370,19 @@ void WindowBinding::raise() {
     const bool first = !shown_;
     shown_ = true;
     appliedMaximised_ = w->maximised();
+    if (hintedMaximised_ && !w->maximised())
+        forgetMaximisedHint(top_->windowHandle());
+    hintedMaximised_ = false;
+    // The frame told meanwhile puts the window on the screen at its final size.
+    if (first && !w->maximised() && !top_->isVisible()) {
+        std::optional<QMargins> frame = frameOf(top_->windowHandle());
+        if (!frame || frame->isNull())
+            frame = plainFrame();
+        if (frame && !frame->isNull()) {
+            toldFrame_ = *frame;
+            applyGeometry(requested_);
+        }
+    }
     // Showing maximised also lifts a minimised window back to maximised.
     if (w->maximised())
         top_->showMaximized();

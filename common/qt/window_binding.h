@@ -20,6 +20,8 @@ class TopLevel : public QMainWindow {
     TopLevel() = default;
     void setBinding(WindowBinding* binding) { binding_ = binding; }
     bool closing() const { return closing_; }
+    // The window on the desktop, before it is shown.
+    void createWindow() { create(); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -42,8 +44,15 @@ ControlBinding* bindControl(forms::Control& control, Twips twips, QWidget* clien
 // its top-level widget, so both go together once the window closes.
 class WindowBinding : public ControlBinding {
   public:
-    // Builds the widgets for a window that has just opened.
+    // Builds the widgets for a window that has just opened, or ahead for a closed window in the
+    // state its opening starts from; nothing is shown. The window manager is asked for its frame
+    // meanwhile.
     static WindowBinding* open(forms::Window& window, Twips twips);
+    // The rest of preparing, a moment later: the size the window will have on the screen, its
+    // fit, and a picture of it drawn into the surface it will be shown from, so that its fonts,
+    // text layouts, glyphs and that surface's memory are ready for its first frame.
+    void finishPreparing();
+    bool readyToShow() const { return preparedAhead_; }
 
     TopLevel* topLevel() const { return top_; }
     ClientArea* clientArea() const { return client_; }
@@ -95,6 +104,9 @@ class WindowBinding : public ControlBinding {
     bool shown_ = false;
     bool appliedMaximised_ = false;
     bool timersArmed_ = false;
+    bool preparedAhead_ = false;
+    bool hintedMaximised_ = false;  // told the window manager before it was shown
+    QMargins toldFrame_;            // the frame the window manager told before the first map
     forms::ContentBox content_;
     bool fitting_ = true;
     double scale_ = 1.0;

@@ -324,7 +324,13 @@ def icons(vornak_binary, zelbrin_binary):
 def expect_icons(program, windows):
     found = wait_for(f"{windows} windows", lambda: (
         lambda w: w if len(w) == windows else None)(window_titles(program.process.pid)))
+    # The icon is read once the first window has painted: it may come a moment after a window.
     for window, title in found:
+        try:
+            wait_for(f"{title!r}'s icons", lambda: sorted(icon_sizes(window)) == [(48, 48), (256, 256)],
+                     seconds=2)
+        except Failed:
+            pass
         sizes = icon_sizes(window)
         expect(sorted(sizes) == [(48, 48), (256, 256)], f"{title!r} has icons {sizes}")
         print(f"{title!r}: icons {sizes}")

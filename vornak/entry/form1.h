@@ -57,8 +57,10 @@ class Form1 : public forms::Window {
         return forms::specOf(entryLayout(), name);
     }
     void ShowCount();
+    void keepNextBoardReady();
 
     std::unique_ptr<Form2> board_;
+    std::unique_ptr<Form2> nextBoard_;
 };
 
 }  // namespace vornak

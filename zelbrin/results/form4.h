@@ -22,7 +22,7 @@ class Form4 : public forms::Window {
     Form1 results1{desktop(), results2, *this};
     Form2 results2{desktop(), results1};
 
-    void setCardWindow(forms::Window& card) { card_ = &card; }
+    void setCardWindow(forms::Window& card);
 
     void ShowResults();
     void ShowCard();
