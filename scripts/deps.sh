@@ -16,6 +16,13 @@ test_packages=(
   xvfb openbox x11-utils dbus at-spi2-core python3-pyatspi
 )
 
+# What the Windows build needs: the cross compiler, Debian's source tools for Qt's source, Wine
+# to run the tests, NSIS for the setup program, and xdotool with xclip to drive the windows.
+windows_packages=(
+  g++-mingw-w64-x86-64-posix mingw-w64-tools dpkg-dev xz-utils wine wine64 nsis zip
+  xvfb openbox xdotool xclip x11-utils
+)
+
 ensure_packages() {
   local wanted=("${project_packages[@]}" "$@") missing=() p
   for p in "${wanted[@]}"; do
