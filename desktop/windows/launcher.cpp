@@ -52,7 +52,8 @@ std::wstring ownFolder() {
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     wchar_t* documents = nullptr;
-    const HRESULT found = SHGetKnownFolderPath(FOLDERID_Documents, KF_FLAG_CREATE, nullptr, &documents);
+    const HRESULT found =
+        SHGetKnownFolderPath(FOLDERID_Documents, KF_FLAG_CREATE, nullptr, &documents);
     if (FAILED(found)) {
         CoTaskMemFree(documents);
         return fail(L"ドキュメント フォルダーが見つかりません。", L"", DWORD(found));
