@@ -2,7 +2,7 @@
 // in the user's Documents, made when it is missing. A Start-menu shortcut cannot make a folder,
 // and Documents must be the one of the user who clicks, not of whoever ran the setup.
 #include <windows.h>
-//
+
 #include <knownfolders.h>
 #include <shlobj.h>
 
