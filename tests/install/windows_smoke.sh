@@ -1,0 +1,323 @@
+#!/usr/bin/env bash
+# windows_smoke.sh PACKAGE_DIR LINUX_BUILD_DIR WORK_DIR — installs the Windows setup silently
+# into a fresh Wine prefix, starts each program through its Start-menu entry on a virtual
+# screen and drives its windows by the keyboard as a person would: Vornak registers two names,
+# opens the board, advances a slot and saves it; Zelbrin types a results sheet and a card and
+# saves and publishes each. The Linux build is driven through the same keys in a folder of its
+# own, and every file that the Windows programs wrote must equal, byte for byte, the one that
+# the Linux programs wrote. Then each program is started from the unzipped zip, and the
+# uninstaller must take the programs away and leave the data folders.
+# Text is pasted through the clipboard: typed keys garble Japanese under Wine.
+# The screens of every step are kept in WORK_DIR/screens.
+set -euo pipefail
+packages=$(cd "$1" && pwd)
+linux_build=$(cd "$2" && pwd)
+mkdir -p "$3"
+work=$(cd "$3" && pwd)
+rm -rf "$work/prefix" "$work/home" "$work/linux" "$work/unzipped" "$work/screens"
+mkdir -p "$work/home" "$work/linux/state" "$work/screens"
+setup=$(ls "$packages"/fight-events-*-setup.exe)
+zip=$(ls "$packages"/fight-events-*-windows-x64.zip)
+
+xvfb_pid="" wm_pid=""
+linux_pids=()
+finish() {
+  local pid
+  for pid in "${linux_pids[@]}" "$wm_pid" "$xvfb_pid"; do
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  done
+  [ -d "$work/prefix" ] && WINEPREFIX="$work/prefix" wineserver -k 2>/dev/null || true
+}
+trap finish EXIT
+status=0
+failed() {
+  echo "FAILED: $*"
+  status=1
+}
+fatal() {
+  echo "FAILED: $*"
+  shot failure || true
+  exit 1
+}
+
+# --- the screen ---------------------------------------------------------------------------
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || fatal "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+openbox >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+
+side=""  # linux or windows, for the screens' names
+step=0
+shot() {
+  step=$((step + 1))
+  import -window root "$work/screens/$(printf '%s-%02d-%s' "$side" "$step" "$1").png" 2>/dev/null
+}
+keys() { xdotool key --clearmodifiers --delay 60 "$@"; }
+tabs() {
+  local n
+  for ((n = 0; n < $1; n++)); do keys Tab; done
+}
+# paste TEXT: TEXT into the focused box through the clipboard.
+paste() {
+  printf '%s' "$1" | xclip -selection clipboard -i
+  for _ in $(seq 50); do
+    [ "$(xclip -selection clipboard -o 2>/dev/null)" = "$1" ] && break
+    sleep 0.05
+  done
+  keys ctrl+v
+  sleep "$pause"
+}
+# window NAME: waits for the visible window whose name is NAME, makes it the active one and
+# prints its id.
+window() {
+  local id=""
+  for _ in $(seq 600); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+    [ -n "$id" ] && break
+    sleep 0.1
+  done
+  [ -n "$id" ] || fatal "no window \"$1\" appeared"
+  activate "$id"
+  echo "$id"
+}
+activate() {
+  for _ in $(seq 100); do
+    xdotool windowactivate "$1" 2>/dev/null || true
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && { sleep "$pause"; return 0; }
+    sleep 0.1
+  done
+  fatal "window $1 does not become active"
+}
+# new_window OLD: waits for a window other than OLD to become active; prints its id.
+new_window() {
+  local id
+  for _ in $(seq 600); do
+    id=$(xdotool getactivewindow 2>/dev/null || true)
+    [ -n "$id" ] && [ "$id" != "$1" ] && { sleep "$pause"; echo "$id"; return 0; }
+    sleep 0.1
+  done
+  fatal "no new window became active"
+}
+wait_file() {
+  for _ in $(seq 300); do
+    [ -f "$1" ] && return 0
+    sleep 0.1
+  done
+  fatal "$(basename "$1") was not written"
+}
+# gone NAME: waits until no window is named NAME.
+gone() {
+  for _ in $(seq 300); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fatal "the window \"$1\" stays after 終了"
+}
+
+# --- what the person does -----------------------------------------------------------------
+title="春季大会 2027"
+date="2027.01.02"
+organisation="ＶＺ協会"
+
+# drive_vornak FOLDER: register two names, 表作成, advance the first slot, 記録, 終了.
+drive_vornak() {
+  local folder=$1 entry
+  entry=$(window Vornak)
+  shot vornak
+  paste "$title"
+  keys Tab
+  paste "髙橋 一郎"
+  keys Tab space
+  sleep "$pause"
+  paste "ＡＢＣジム・山田"
+  keys Tab space
+  sleep "$pause"
+  tabs 8
+  keys space
+  window "$title" >/dev/null
+  keys space
+  sleep "$pause"
+  shot board
+  keys ctrl+s
+  window "ファイルの記録" >/dev/null
+  shot question
+  keys Return
+  wait_file "$folder/%$title.txt"
+  activate "$entry"
+  keys Tab space
+  gone Vornak
+}
+
+# bout TEXTS...: one bout row, its marks given as "x" (set) or "" (left).
+bout() {
+  local text
+  for text in "$@"; do
+    case "$text" in
+      x) keys space ;;
+      "") ;;
+      *) paste "$text" ;;
+    esac
+    keys Tab
+  done
+}
+# menu_html: ファイル → ＨＴＭＬ by the keyboard, the fifth item of the file menu.
+menu_html() {
+  keys F10
+  keys Down Down Down Down Down
+  keys Return
+}
+
+# drive_zelbrin FOLDER: 結果登録, a results sheet, 記録 and ＨＴＭＬ; カード登録, a card,
+# 記録 and ＨＴＭＬ; 終了.
+drive_zelbrin() {
+  local folder=$1 launcher
+  launcher=$(window Zelbrin)
+  shot zelbrin
+  keys space
+  window "試合結果" >/dev/null
+  local text
+  for text in "$date" "$organisation" "新春大会" "後楽園ホール" "1500"; do
+    paste "$text"
+    keys Tab
+  done
+  # match, champion mark, winner, result, loser, champion mark, comment
+  bout "第1試合" x "髙橋 一郎" "3分2秒 KO" "ＡＢＣジム・山田" "" "初防衛"
+  bout "第2試合" "" "鈴木" "判定 2-1" "田中" x ""
+  shot results
+  keys ctrl+s
+  wait_file "$folder/#$date$organisation.txt"
+  menu_html
+  wait_file "$folder/$date$organisation結果.htm"
+  activate "$launcher"
+  keys Tab space
+  new_window "$launcher" >/dev/null
+  for text in "$date" "$organisation" "新春大会" "後楽園ホール"; do
+    paste "$text"
+    keys Tab
+  done
+  # match, champion mark, side A, side B, champion mark
+  bout "第1試合" x "髙橋 一郎" "ＡＢＣジム・山田" ""
+  bout "第2試合" "" "鈴木" "田中" x
+  shot card
+  keys ctrl+s
+  wait_file "$folder/\$$date$organisation.txt"
+  menu_html
+  wait_file "$folder/$date$organisation試合.htm"
+  activate "$launcher"
+  keys Tab space
+  gone Zelbrin
+}
+
+# --- Linux -------------------------------------------------------------------------------
+side=linux
+pause=0.3
+for program in vornak zelbrin; do
+  folder="$work/linux/$program"
+  mkdir -p "$folder"
+  (cd "$folder" && exec env QT_QPA_PLATFORM=xcb XDG_STATE_HOME="$work/linux/state" \
+    "$linux_build/$program/$program") >"$work/linux/$program.log" 2>&1 </dev/null &
+  linux_pids+=($!)
+  "drive_$program" "$folder"
+  wait "${linux_pids[-1]}" || failed "$program on Linux ended with $?"
+done
+
+# --- Windows, installed by the setup -------------------------------------------------------
+side=windows
+pause=0.6
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all HOME="$work/home"
+# No Mono or Gecko to offer, and no Linux menu entries made from the shortcuts.
+export WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"
+# Only the fonts of a Windows PC: IPA P Gothic stands in for ＭＳ Ｐゴシック, with its metrics.
+printf '<fontconfig></fontconfig>\n' >"$work/fonts.conf"
+export FONTCONFIG_FILE="$work/fonts.conf"
+wineboot -i >"$work/wineboot.log" 2>&1 || fatal "wineboot: $(cat "$work/wineboot.log")"
+wineserver -w
+cp /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+profile=$(winepath -u "$(wine cmd /c 'echo %USERPROFILE%' | tr -d '\r')")
+# Documents is a folder of the prefix, not a link to the Linux home.
+rm -f "$profile/Documents"
+mkdir -p "$profile/Documents"
+documents="$profile/Documents"
+
+wine "$setup" /S || fatal "the setup ended with $?"
+installed="$WINEPREFIX/drive_c/Program Files/Fight Events"
+menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+for file in "$installed/vornak.exe" "$installed/zelbrin.exe" "$installed/vornak-start.exe" \
+  "$installed/zelbrin-start.exe" "$installed/platforms/qwindows.dll" "$installed/uninstall.exe" \
+  "$menu/Vornak.lnk" "$menu/Zelbrin.lnk"; do
+  [ -f "$file" ] || fatal "the setup did not install ${file#"$WINEPREFIX/"}"
+done
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\fight-events'
+wine reg query "$key" /v UninstallString >/dev/null 2>&1 || failed "no uninstaller registered"
+
+for pair in vornak:Vornak zelbrin:Zelbrin; do
+  program=${pair%%:*} folder=${pair#*:}
+  [ ! -e "$documents/$folder" ] || fatal "Documents\\$folder exists before the first start"
+  wine start "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\$folder.lnk" ||
+    fatal "the Start-menu entry of $folder did not start"
+  "drive_$program" "$documents/$folder"
+done
+
+# --- the files ---------------------------------------------------------------------------
+for pair in vornak:Vornak zelbrin:Zelbrin; do
+  program=${pair%%:*} folder=${pair#*:}
+  expected="$work/linux/$program" got="$documents/$folder"
+  if [ "$(cd "$expected" && ls -A | LC_ALL=C sort)" != "$(cd "$got" && ls -A | LC_ALL=C sort)" ]; then
+    failed "$folder wrote other files than Linux: $(ls -A "$got" | tr '\n' ' ') instead of $(ls -A "$expected" | tr '\n' ' ')"
+  fi
+  while IFS= read -r name; do
+    if [ ! -f "$got/$name" ]; then
+      continue
+    elif cmp -s "$expected/$name" "$got/$name"; then
+      echo "same bytes: $folder/$name ($(stat -c %s "$got/$name") bytes)"
+    else
+      failed "$folder/$name differs from Linux's:"
+      cmp -l "$expected/$name" "$got/$name" | head -n 10 || true
+    fi
+  done < <(cd "$expected" && ls -A)
+done
+
+# --- Windows, from the zip ----------------------------------------------------------------
+# Unzipped into a folder of any name, each program runs from it.
+unzipped="$work/unzipped/展開 先"
+mkdir -p "$unzipped" "$work/unzipped/data"
+(cd "$unzipped" && unzip -q "$zip")
+from=$(ls -d "$unzipped"/fight-events-*-windows-x64)
+for pair in vornak:Vornak:10 zelbrin:Zelbrin:2; do
+  IFS=: read -r program folder exit_tabs <<<"$pair"
+  (cd "$work/unzipped/data" && exec wine "$from/$program.exe") >"$work/unzipped/$program.log" 2>&1 &
+  window "$folder" >/dev/null
+  shot "$program-from-zip"
+  tabs "$exit_tabs"
+  keys space
+  gone "$folder"
+  wait $! || failed "$program from the zip ended with $?"
+  echo "ran from the zip: $program.exe"
+done
+
+# --- the uninstaller -----------------------------------------------------------------------
+wine "$installed/uninstall.exe" /S || failed "the uninstaller ended with $?"
+for _ in $(seq 100); do
+  [ -e "$installed/vornak.exe" ] || break
+  sleep 0.1
+done
+wineserver -w
+[ ! -e "$installed" ] || failed "the uninstaller left $(cd "$installed" && find . | tr '\n' ' ')"
+[ ! -e "$menu/Vornak.lnk" ] && [ ! -e "$menu/Zelbrin.lnk" ] || failed "the Start-menu entries stay"
+! wine reg query "$key" >/dev/null 2>&1 || failed "the uninstaller stays registered"
+for folder in Vornak Zelbrin; do
+  [ "$(ls -A "$documents/$folder")" = "$(ls -A "$work/linux/${folder,,}")" ] ||
+    failed "the uninstaller touched Documents\\$folder"
+done
+[ "$status" -eq 0 ] && echo "windows smoke test: passed"
+exit "$status"
