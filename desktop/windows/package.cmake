@@ -1,6 +1,7 @@
-# What `cmake --install` puts in the Windows folder that the zip and the setup are made from:
-# both programs with a launcher each, the Qt DLLs and plug-ins they load, the MinGW run-time
-# DLLs and the toolkit's Japanese texts. windeployqt does not run in a cross build.
+# The Windows packages. `cmake --install` puts in one folder both programs with a launcher
+# each, the Qt DLLs and plug-ins they load, the MinGW run-time DLLs and the toolkit's Japanese
+# texts (windeployqt does not run in a cross build); the target windows_package makes
+# package/fight-events-VERSION-windows-x64.zip of that folder and package/fight-events-VERSION-setup.exe.
 foreach(program vornak zelbrin)
   if(program STREQUAL "vornak")
     set(folder Vornak)
@@ -45,3 +46,26 @@ find_file(qtbase_ja qtbase_ja.qm PATHS ${QT_HOST_PATH}/share/qt6/translations
 install(FILES ${qtbase_ja} DESTINATION translations)
 install(FILES qt.conf DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME license.txt)
+
+add_custom_target(windows_package
+  COMMAND ${PROJECT_SOURCE_DIR}/scripts/windows-package ${PROJECT_BINARY_DIR} ${PROJECT_BINARY_DIR}/package
+  DEPENDS vornak zelbrin vornak-start zelbrin-start
+  SOURCES setup.nsi qt.conf ${PROJECT_SOURCE_DIR}/scripts/windows-package
+  USES_TERMINAL VERBATIM)
+
+# The smoke test of the installed programs compares their files with the Linux build's, made
+# first in linux/ by the host's compiler.
+if(BUILD_TESTS)
+  add_test(NAME install.linux_programs
+    COMMAND sh -c "cmake -S \"$1\" -B linux -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTS=OFF -DBUILD_BENCHMARKS=OFF >linux-configure.log && cmake --build linux --target vornak zelbrin"
+      sh ${PROJECT_SOURCE_DIR}
+    WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+  set_tests_properties(install.linux_programs PROPERTIES FIXTURES_SETUP linux_programs
+    ENVIRONMENT "CMAKE_TOOLCHAIN_FILE=;CC=;CXX=" TIMEOUT 1200)
+  add_test(NAME install.windows_smoke
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/install/windows_smoke.sh ${PROJECT_BINARY_DIR}/package
+      ${PROJECT_BINARY_DIR}/linux ${PROJECT_BINARY_DIR}/smoke)
+  # Alone, so that the pauses between keys hold while the other tests load the machine.
+  set_tests_properties(install.windows_smoke PROPERTIES FIXTURES_REQUIRED linux_programs
+    LABELS install RUN_SERIAL TRUE TIMEOUT 600)
+endif()
