@@ -34,9 +34,11 @@ set_tests_properties(wine.prefix.stop PROPERTIES FIXTURES_CLEANUP wine_prefix)
 # The cases that compare drawn pixels with Linux's text rendering are named LinuxOnly.
 set(linux_only_cases "-*LinuxOnly*")
 
-# add_wine_test(TARGET [ENVIRONMENT VAR=value;...]): the whole program, once.
+# add_wine_test(TARGET [ENVIRONMENT VAR=value;...]): the whole program, once. Qt's offscreen
+# platform reads its fonts from a folder rather than from the system: the prefix's own.
 function(add_wine_test target)
   cmake_parse_arguments(W "" "" "ENVIRONMENT" ${ARGN})
+  list(APPEND W_ENVIRONMENT "QT_QPA_FONTDIR=C:/windows/Fonts")
   add_test(NAME ${target}
     COMMAND ${wine_dir}/run.sh ${wine_prefix} $<TARGET_FILE:${target}>
       --gtest_filter=${linux_only_cases} --gtest_brief=1)
