@@ -1,82 +1,34 @@
 #include "common/codepage.h"
 
-#include <iconv.h>
+#include <cstdint>
+#include <vector>
 
-#include <algorithm>
-#include <cerrno>
+#include "common/codepage/table.h"
 
 namespace cp932 {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// Single bytes Windows accepts but iconv rejects: 0x80, 0xA0 and 0xFD..0xFF.
-constexpr char32_t kPrivateA0 = 0xF8F0;
-constexpr char32_t kPrivateFD = 0xF8F1;
+constexpr std::uint16_t kNotWritten = 0xFFFF;
 
-class Converter {
-  public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-    ~Converter() {
-        if (ok())
-            iconv_close(cd_);
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    // Appends the conversion of the longest convertible start of `in` to `out` and returns
-    // the number of bytes used; stops at the first sequence it cannot convert.
-    std::size_t convertRun(std::string_view in, std::string& out) {
-        if (!ok())
-            return copyAscii(in, out);
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        // Slices and a buffer of fixed size: the work of each call stays bounded however
-        // many bad sequences split the text into runs.
-        constexpr std::size_t kSlice = 4096;
-        char buffer[4 * kSlice];
-        std::size_t used = 0;
-        while (used < in.size()) {
-            const std::size_t slice = std::min(in.size() - used, kSlice);
-            char* inp = const_cast<char*>(in.data() + used);
-            std::size_t inLeft = slice;
-            char* outp = buffer;
-            std::size_t outLeft = sizeof buffer;
-            const std::size_t result = iconv(cd_, &inp, &inLeft, &outp, &outLeft);
-            const int error = errno;
-            out.append(buffer, static_cast<std::size_t>(outp - buffer));
-            used += slice - inLeft;
-            if (result != static_cast<std::size_t>(-1) || error == E2BIG)
-                continue;
-            // A character cut by the end of the slice is read whole with the next one.
-            if (error == EINVAL && inLeft < slice && used + inLeft < in.size())
-                continue;
-            break;
-        }
-        return used;
-    }
-
-  private:
-    bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-
-    static std::size_t copyAscii(std::string_view in, std::string& out) {
-        std::size_t n = 0;
-        while (n < in.size() && static_cast<unsigned char>(in[n]) < 0x80)
-            ++n;
-        out.append(in.substr(0, n));
-        return n;
-    }
-
-    iconv_t cd_;
-};
-
-Converter& decoder() {
-    thread_local Converter converter("UTF-8", "CP932");
-    return converter;
+// The byte or pair of every character of the Basic Multilingual Plane, kNotWritten for those
+// not written.
+const std::vector<std::uint16_t>& bmpCodes() {
+    static const std::vector<std::uint16_t> codes = [] {
+        std::vector<std::uint16_t> all(0x10000, kNotWritten);
+        for (unsigned i = 0; i < table::kEncodeCount; ++i)
+            all[table::kEncodeFrom[i]] = table::kEncodeTo[i];
+        return all;
+    }();
+    return codes;
 }
 
-Converter& encoder() {
-    thread_local Converter converter("CP932", "UTF-8");
-    return converter;
+char16_t pairAt(unsigned char lead, unsigned char trail) {
+    const unsigned row = table::kLeadRow[lead];
+    if (row == 0 || trail < table::kFirstTrail || trail > table::kLastTrail)
+        return table::kNone;
+    return table::kPairs[row - 1][trail - table::kFirstTrail];
 }
 
 void appendUtf8(char32_t cp, std::string& out) {
@@ -150,25 +102,27 @@ std::string decode(std::string_view bytes) {
     out.reserve(bytes.size() + bytes.size() / 2);
     std::size_t pos = 0;
     while (pos < bytes.size()) {
-        pos += decoder().convertRun(bytes.substr(pos), out);
-        if (pos >= bytes.size())
-            break;
         const auto b = static_cast<unsigned char>(bytes[pos]);
-        if (b == 0x80) {
-            appendUtf8(0x80, out);
-        } else if (b == 0xA0) {
-            appendUtf8(kPrivateA0, out);
-        } else if (b >= 0xFD) {
-            appendUtf8(kPrivateFD + (b - 0xFD), out);
-        } else {
-            appendUtf8(kReplacement, out);
-            // An ASCII byte after a bad lead byte is read again on its own, so a quote,
-            // comma or line end is never swallowed.
-            if (isLeadByte(b) && pos + 1 < bytes.size()) {
-                const auto next = static_cast<unsigned char>(bytes[pos + 1]);
-                if (next >= 0x80 && isTrailByte(next))
-                    ++pos;
+        if (const char16_t single = table::kSingle[b]; single != table::kNone) {
+            appendUtf8(single, out);
+            ++pos;
+            continue;
+        }
+        if (pos + 1 < bytes.size()) {
+            const char16_t pair = pairAt(b, static_cast<unsigned char>(bytes[pos + 1]));
+            if (pair != table::kNone) {
+                appendUtf8(pair, out);
+                pos += 2;
+                continue;
             }
+        }
+        appendUtf8(kReplacement, out);
+        // An ASCII byte after a bad lead byte is read again on its own, so a quote, comma or
+        // line end is never swallowed.
+        if (isLeadByte(b) && pos + 1 < bytes.size()) {
+            const auto next = static_cast<unsigned char>(bytes[pos + 1]);
+            if (next >= 0x80 && isTrailByte(next))
+                ++pos;
         }
         ++pos;
     }
@@ -176,27 +130,29 @@ std::string decode(std::string_view bytes) {
 }
 
 std::string encode(std::string_view utf8) {
+    const std::vector<std::uint16_t>& codes = bmpCodes();
     std::string out;
     out.reserve(utf8.size());
     std::size_t pos = 0;
     while (pos < utf8.size()) {
-        pos += encoder().convertRun(utf8.substr(pos), out);
-        if (pos >= utf8.size())
-            break;
         char32_t cp = 0;
         const std::size_t length = decodeUtf8(utf8.substr(pos), cp);
         if (length == 0) {
             out += '?';
-        } else if (cp == 0x80) {
-            out += '\x80';
-        } else if (cp == kPrivateA0) {
-            out += '\xA0';
-        } else if (cp >= kPrivateFD && cp <= kPrivateFD + 2) {
-            out += static_cast<char>(0xFD + (cp - kPrivateFD));
-        } else {
-            out += '?';
+            ++pos;
+            continue;
         }
-        pos += length > 0 ? length : 1;
+        pos += length;
+        if (cp >= table::kDroppedFirst && cp <= table::kDroppedLast)
+            continue;
+        const std::uint16_t code = cp < codes.size() ? codes[cp] : kNotWritten;
+        if (code == kNotWritten) {
+            out += '?';
+        } else {
+            if (code > 0xFF)
+                out += static_cast<char>(code >> 8);
+            out += static_cast<char>(code & 0xFF);
+        }
     }
     return out;
 }
@@ -209,7 +165,7 @@ bool canHold(char32_t codePoint) {
     return canHold(utf8);
 }
 
-// Held means it reads back as the same text: iconv writes a few characters as a neighbour
+// Held means it reads back as the same text: a few characters are written as a neighbour
 // (U+00A5 as 0x5C, which reads back as a backslash), and those do not count.
 bool canHold(std::string_view utf8) {
     return decode(encode(utf8)) == utf8;
