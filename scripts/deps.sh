@@ -16,10 +16,11 @@ test_packages=(
   xvfb openbox x11-utils dbus at-spi2-core python3-pyatspi
 )
 
-# What the Windows build needs: the cross compiler, Debian's source tools for Qt's source, Wine
-# to run the tests, NSIS for the setup program, and xdotool with xclip to drive the windows.
+# What the Windows build needs: the cross compiler, Debian's source tools for Qt's source, Python
+# for the icons, Wine to run the tests, NSIS for the setup program, and xdotool with xclip to
+# drive the windows.
 windows_packages=(
-  g++-mingw-w64-x86-64-posix mingw-w64-tools dpkg-dev xz-utils wine wine64 nsis zip
+  g++-mingw-w64-x86-64-posix mingw-w64-tools dpkg-dev xz-utils python3 wine wine64 nsis zip
   xvfb openbox xdotool xclip x11-utils
   unzip imagemagick fonts-ipafont-gothic
 )
