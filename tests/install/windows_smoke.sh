@@ -18,6 +18,20 @@ rm -rf "$work/prefix" "$work/home" "$work/linux" "$work/unzipped" "$work/screens
 mkdir -p "$work/home" "$work/linux/state" "$work/screens"
 setup=$(ls "$packages"/fight-events-*-setup.exe)
 zip=$(ls "$packages"/fight-events-*-windows-x64.zip)
+status=0
+failed() {
+  echo "FAILED: $*"
+  status=1
+}
+
+# The README names the packages as they are made.
+readme="$(dirname "${BASH_SOURCE[0]}")/../../README.md"
+for made in "$setup" "$zip"; do
+  pattern='fight-events-[0-9.]*-setup\.exe'
+  [[ "$made" == *.zip ]] && pattern='fight-events-[0-9.]*-windows-x64\.zip'
+  named=$(grep -o "$pattern" "$readme" | sort -u)
+  [ "$named" = "$(basename "$made")" ] || failed "README names ${named:-none}, the build made $(basename "$made")"
+done
 
 xvfb_pid="" wm_pid=""
 linux_pids=()
@@ -29,11 +43,6 @@ finish() {
   [ -d "$work/prefix" ] && WINEPREFIX="$work/prefix" wineserver -k 2>/dev/null || true
 }
 trap finish EXIT
-status=0
-failed() {
-  echo "FAILED: $*"
-  status=1
-}
 fatal() {
   echo "FAILED: $*"
   shot failure || true
