@@ -2,11 +2,12 @@
 # windows_smoke.sh PACKAGE_DIR LINUX_BUILD_DIR WORK_DIR — installs the Windows setup silently
 # into a fresh Wine prefix, starts each program through its Start-menu entry on a virtual
 # screen and drives its windows by the keyboard as a person would: Vornak registers two names,
-# opens the board, advances a slot and saves it; Zelbrin types a results sheet and a card and
-# saves and publishes each. The Linux build is driven through the same keys in a folder of its
-# own, and every file that the Windows programs wrote must equal, byte for byte, the one that
-# the Linux programs wrote. Then each program is started from the unzipped zip, and the
-# uninstaller must take the programs away and leave the data folders.
+# draws, opens the board, advances a slot and saves it; Zelbrin types a results sheet and a card
+# and saves and publishes each. The Linux build is then driven through the same keys in a folder
+# of its own, drawing again until its window shows the order that the Windows draw showed, and
+# every file that the Windows programs wrote must equal, byte for byte, the one that the Linux
+# programs wrote. Then each program is started from the unzipped zip, and the uninstaller must
+# take the programs away and leave the data folders.
 # Text is pasted through the clipboard: typed keys garble Japanese under Wine.
 # The screens of every step are kept in WORK_DIR/screens.
 set -euo pipefail
@@ -33,6 +34,7 @@ for made in "$setup" "$zip"; do
   [ "$named" = "$(basename "$made")" ] || failed "README names ${named:-none}, the build made $(basename "$made")"
 done
 
+linux_home=$HOME
 xvfb_pid="" wm_pid=""
 linux_pids=()
 finish() {
@@ -133,12 +135,25 @@ gone() {
   fatal "the window \"$1\" stays after 終了"
 }
 
+# still ID: a checksum of the window's pixels, once two pictures in a row agree.
+still() {
+  local last="" now
+  for _ in $(seq 50); do
+    now=$(import -window "$1" ppm:- 2>/dev/null | md5sum)
+    [ "$now" = "$last" ] && { echo "$now"; return 0; }
+    last=$now
+    sleep 0.2
+  done
+  fatal "window $1 does not settle"
+}
+
 # --- what the person does -----------------------------------------------------------------
 title="春季大会 2027"
+draw=""  # what the first draw did: kept or swapped
 date="2027.01.02"
 organisation="ＶＺ協会"
 
-# drive_vornak FOLDER: register two names, 表作成, advance the first slot, 記録, 終了.
+# drive_vornak FOLDER: register two names, 抽選, 表作成, advance the first slot, 記録, 終了.
 drive_vornak() {
   local folder=$1 entry
   entry=$(window Vornak)
@@ -151,7 +166,25 @@ drive_vornak() {
   paste "ＡＢＣジム・山田"
   keys Tab space
   sleep "$pause"
-  tabs 8
+  # 抽選. Of two names the draw keeps the registered order or swaps it; the drawn-order list
+  # shows which, and it showed the registered order before. The side that draws second draws
+  # again until its list shows the order that the first drew.
+  tabs 6
+  local registered drawn tries=0
+  registered=$(still "$entry")
+  while true; do
+    keys space
+    sleep "$pause"
+    drawn=kept
+    [ "$(still "$entry")" = "$registered" ] || drawn=swapped
+    [ -z "$draw" ] && draw=$drawn
+    [ "$drawn" = "$draw" ] && break
+    tries=$((tries + 1))
+    [ "$tries" -lt 40 ] || fatal "40 draws on $side never $draw the names"
+  done
+  echo "$side: the draw $drawn the registered order ($((tries + 1)) draws)"
+  shot draw
+  tabs 2
   keys space
   window "$title" >/dev/null
   keys space
@@ -227,19 +260,6 @@ drive_zelbrin() {
   gone Zelbrin
 }
 
-# --- Linux -------------------------------------------------------------------------------
-side=linux
-pause=0.3
-for program in vornak zelbrin; do
-  folder="$work/linux/$program"
-  mkdir -p "$folder"
-  (cd "$folder" && exec env QT_QPA_PLATFORM=xcb XDG_STATE_HOME="$work/linux/state" \
-    "$linux_build/$program/$program") >"$work/linux/$program.log" 2>&1 </dev/null &
-  linux_pids+=($!)
-  "drive_$program" "$folder"
-  wait "${linux_pids[-1]}" || failed "$program on Linux ended with $?"
-done
-
 # --- Windows, installed by the setup -------------------------------------------------------
 side=windows
 pause=0.6
@@ -277,6 +297,20 @@ for pair in vornak:Vornak zelbrin:Zelbrin; do
   "drive_$program" "$documents/$folder"
 done
 
+# --- Linux -------------------------------------------------------------------------------
+side=linux
+pause=0.3
+for program in vornak zelbrin; do
+  folder="$work/linux/$program"
+  mkdir -p "$folder"
+  (cd "$folder" && exec env -u FONTCONFIG_FILE HOME="$linux_home" QT_QPA_PLATFORM=xcb \
+    XDG_STATE_HOME="$work/linux/state" "$linux_build/$program/$program") \
+    >"$work/linux/$program.log" 2>&1 </dev/null &
+  linux_pids+=($!)
+  "drive_$program" "$folder"
+  wait "${linux_pids[-1]}" || failed "$program on Linux ended with $?"
+done
+
 # --- the files ---------------------------------------------------------------------------
 for pair in vornak:Vornak zelbrin:Zelbrin; do
   program=${pair%%:*} folder=${pair#*:}
@@ -298,6 +332,8 @@ done
 
 # --- Windows, from the zip ----------------------------------------------------------------
 # Unzipped into a folder of any name, each program runs from it.
+side=windows
+pause=0.6
 unzipped="$work/unzipped/展開 先"
 mkdir -p "$unzipped" "$work/unzipped/data"
 (cd "$unzipped" && unzip -q "$zip")
