@@ -1,6 +1,7 @@
 #include "common/codepage.h"
 
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "common/codepage/table.h"
@@ -31,23 +32,54 @@ char16_t pairAt(unsigned char lead, unsigned char trail) {
     return table::kPairs[row - 1][trail - table::kFirstTrail];
 }
 
-void appendUtf8(char32_t cp, std::string& out) {
+// Writes the UTF-8 of `cp` at `at` and returns the end.
+char* putUtf8(char32_t cp, char* at) {
     if (cp < 0x80) {
-        out += static_cast<char>(cp);
+        *at++ = static_cast<char>(cp);
     } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *at++ = static_cast<char>(0xC0 | (cp >> 6));
+        *at++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *at++ = static_cast<char>(0xE0 | (cp >> 12));
+        *at++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *at++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *at++ = static_cast<char>(0xF0 | (cp >> 18));
+        *at++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        *at++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *at++ = static_cast<char>(0x80 | (cp & 0x3F));
     }
+    return at;
 }
+
+// Gathers the output in a small buffer, so that a character is not an append of its own.
+class Output {
+  public:
+    explicit Output(std::size_t expected) { text_.reserve(expected); }
+
+    // Room for one character of up to four bytes; `advance` takes its end.
+    char* room() {
+        if (std::end(buffer_) - at_ < 4)
+            flush();
+        return at_;
+    }
+    void advance(char* end) { at_ = end; }
+
+    std::string take() {
+        flush();
+        return std::move(text_);
+    }
+
+  private:
+    void flush() {
+        text_.append(buffer_, at_);
+        at_ = buffer_;
+    }
+
+    std::string text_;
+    char buffer_[4096];
+    char* at_ = buffer_;
+};
 
 // The code point starting at `s`, and its length; length 0 when the bytes are not UTF-8.
 std::size_t decodeUtf8(std::string_view s, char32_t& cp) {
@@ -98,25 +130,24 @@ bool isTrailByte(unsigned char b) {
 }  // namespace
 
 std::string decode(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 2);
+    Output out(bytes.size() + bytes.size() / 2);
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         const auto b = static_cast<unsigned char>(bytes[pos]);
         if (const char16_t single = table::kSingle[b]; single != table::kNone) {
-            appendUtf8(single, out);
+            out.advance(putUtf8(single, out.room()));
             ++pos;
             continue;
         }
         if (pos + 1 < bytes.size()) {
             const char16_t pair = pairAt(b, static_cast<unsigned char>(bytes[pos + 1]));
             if (pair != table::kNone) {
-                appendUtf8(pair, out);
+                out.advance(putUtf8(pair, out.room()));
                 pos += 2;
                 continue;
             }
         }
-        appendUtf8(kReplacement, out);
+        out.advance(putUtf8(kReplacement, out.room()));
         // An ASCII byte after a bad lead byte is read again on its own, so a quote, comma or
         // line end is never swallowed.
         if (isLeadByte(b) && pos + 1 < bytes.size()) {
@@ -126,43 +157,38 @@ std::string decode(std::string_view bytes) {
         }
         ++pos;
     }
-    return out;
+    return out.take();
 }
 
 std::string encode(std::string_view utf8) {
     const std::vector<std::uint16_t>& codes = bmpCodes();
-    std::string out;
-    out.reserve(utf8.size());
+    Output out(utf8.size());
     std::size_t pos = 0;
     while (pos < utf8.size()) {
         char32_t cp = 0;
         const std::size_t length = decodeUtf8(utf8.substr(pos), cp);
-        if (length == 0) {
-            out += '?';
-            ++pos;
+        pos += length > 0 ? length : 1;
+        if (length > 0 && cp >= table::kDroppedFirst && cp <= table::kDroppedLast)
             continue;
-        }
-        pos += length;
-        if (cp >= table::kDroppedFirst && cp <= table::kDroppedLast)
-            continue;
-        const std::uint16_t code = cp < codes.size() ? codes[cp] : kNotWritten;
+        const std::uint16_t code = length > 0 && cp < codes.size() ? codes[cp] : kNotWritten;
+        char* at = out.room();
         if (code == kNotWritten) {
-            out += '?';
+            *at++ = '?';
         } else {
             if (code > 0xFF)
-                out += static_cast<char>(code >> 8);
-            out += static_cast<char>(code & 0xFF);
+                *at++ = static_cast<char>(code >> 8);
+            *at++ = static_cast<char>(code & 0xFF);
         }
+        out.advance(at);
     }
-    return out;
+    return out.take();
 }
 
 bool canHold(char32_t codePoint) {
     if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
         return false;
-    std::string utf8;
-    appendUtf8(codePoint, utf8);
-    return canHold(utf8);
+    char utf8[4];
+    return canHold(std::string_view(utf8, putUtf8(codePoint, utf8)));
 }
 
 // Held means it reads back as the same text: a few characters are written as a neighbour
