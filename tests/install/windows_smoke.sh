@@ -45,8 +45,9 @@ finish() {
   [ -d "$work/prefix" ] && WINEPREFIX="$work/prefix" wineserver -k 2>/dev/null || true
 }
 trap finish EXIT
+# fatal MESSAGE: the end of the test; on stderr, which a command substitution does not take.
 fatal() {
-  echo "FAILED: $*"
+  echo "FAILED: $*" >&2
   shot failure || true
   exit 1
 }
