@@ -331,6 +331,15 @@ for pair in vornak:Vornak zelbrin:Zelbrin; do
   done < <(cd "$expected" && ls -A)
 done
 
+# The recovery copies, in %LOCALAPPDATA% on Windows, are gone after 終了 on both sides.
+local_app_data="$profile/AppData/Local"
+for program in vornak zelbrin; do
+  [ -d "$local_app_data/$program/recovery" ] || failed "no recovery folder in %LOCALAPPDATA%\\$program"
+  left="$(cd "$work/linux/state" && find "$program" | LC_ALL=C sort)"
+  [ "$(cd "$local_app_data" && find "$program" | LC_ALL=C sort)" = "$left" ] ||
+    failed "the recovery folder of $program holds other files than Linux's: $(cd "$local_app_data" && find "$program" | tr '\n' ' ')"
+done
+
 # --- Windows, from the zip ----------------------------------------------------------------
 # Unzipped into a folder of any name, each program runs from it.
 side=windows
