@@ -1,14 +1,21 @@
+// What only Windows has of the board's print: a PDF that another program holds open.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
-#include "tests/vornak/board/board_print.h"
+#include "tests/vornak/board/board_on_screen.h"
 
 namespace vornak {
 
+namespace {
+
+using BoardPrintWindows = MarkedBoardOnScreen;
+
+}  // namespace
+
 // A PDF that another program holds open without delete sharing, as a PDF reader does, cannot be
 // replaced: that is told, and the file keeps its old bytes.
-TEST_F(BoardPrint, APdfHeldOpenByAnotherProgramIsToldAndKeepsTheOldFile) {
+TEST_F(BoardPrintWindows, APdfHeldOpenByAnotherProgramIsToldAndKeepsTheOldFile) {
     const std::string old = "%PDF-1.4 an older printout\n";
     writeBytes("board.pdf", old);
     const HANDLE held =

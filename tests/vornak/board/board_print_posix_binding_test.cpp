@@ -1,15 +1,21 @@
+// What only POSIX has of the board's print: a file size limit that cuts the PDF short.
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
 
 #include "common/safe_file.h"
-#include "tests/vornak/board/board_print.h"
+#include "tests/vornak/board/board_on_screen.h"
 
 namespace vornak {
 
+namespace {
+
+using BoardPrintPosix = MarkedBoardOnScreen;
+
+}  // namespace
+
 // A PDF that cannot be written whole, here past the file size limit, is told, and the file of that
 // name keeps its old bytes.
-TEST_F(BoardPrint, APdfThatCannotBeWrittenWholeIsToldAndKeepsTheOldFile) {
+TEST_F(BoardPrintPosix, APdfThatCannotBeWrittenWholeIsToldAndKeepsTheOldFile) {
     const std::string old = "%PDF-1.4 an older printout\n";
     writeBytes("board.pdf", old);
     ignoreFileSizeSignal();
