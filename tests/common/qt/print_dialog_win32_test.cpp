@@ -34,7 +34,7 @@ class PrintWithoutPrinter : public Bound {
                 return;
             }
             dialog->selectFile(chosen);
-            dialog->accept();
+            static_cast<QDialog*>(dialog)->accept();
         });
         const PrintOutcome outcome =
             desktop->printRequest(*form, PrintLook::AsShown, "Spring Cup 2.0.pdf");
