@@ -2,6 +2,7 @@
 ;   -DVERSION=x.y.z      the project's version
 ;   -DFILES=install.nsh  the File lines of the installed folder
 ;   -DREMOVE=remove.nsh  the Delete and RMDir lines that undo them
+;   -DSIZE_KB=n          the installed size, for the list of installed programs
 ;   -DOUTFILE=setup.exe
 ; The uninstaller removes what the setup installed and nothing else: the data folders
 ; (Documents\Vornak, Documents\Zelbrin) and every file in them stay.
@@ -52,6 +53,7 @@ Section
   WriteRegStr HKLM "${KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKLM "${KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
   WriteRegStr HKLM "${KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  WriteRegDWORD HKLM "${KEY}" "EstimatedSize" ${SIZE_KB}
   WriteRegDWORD HKLM "${KEY}" "NoModify" 1
   WriteRegDWORD HKLM "${KEY}" "NoRepair" 1
 SectionEnd
