@@ -340,10 +340,23 @@ for program in vornak zelbrin; do
     failed "the recovery folder of $program holds other files than Linux's: $(cd "$local_app_data" && find "$program" | tr '\n' ' ')"
 done
 
-# --- Windows, from the zip ----------------------------------------------------------------
-# Unzipped into a folder of any name, each program runs from it.
+# A second start from the Start menu finds the folder made and enters it: the entry window
+# reads the names back, and 終了 writes nothing.
 side=windows
 pause=0.6
+before=$(cd "$documents/Vornak" && md5sum -- * | LC_ALL=C sort)
+wine start "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Vornak.lnk" ||
+  fatal "the Start-menu entry of Vornak did not start again"
+window Vornak >/dev/null
+shot vornak-again
+tabs 10
+keys space
+gone Vornak
+[ "$(cd "$documents/Vornak" && md5sum -- * | LC_ALL=C sort)" = "$before" ] ||
+  failed "a second start and 終了 changed the files of Documents\\Vornak"
+
+# --- Windows, from the zip ----------------------------------------------------------------
+# Unzipped into a folder of any name, each program runs from it.
 unzipped="$work/unzipped/展開 先"
 mkdir -p "$unzipped" "$work/unzipped/data"
 (cd "$unzipped" && unzip -q "$zip")
