@@ -7,7 +7,8 @@
 # of its own, drawing again until its window shows the order that the Windows draw showed, and
 # every file that the Windows programs wrote must equal, byte for byte, the one that the Linux
 # programs wrote. Then each program is started from the unzipped zip, and the uninstaller must
-# take the programs away and leave the data folders.
+# take the programs away and leave the data folders. A launcher that finds a file where its
+# folder should be says so and starts nothing.
 # Text is pasted through the clipboard: typed keys garble Japanese under Wine.
 # The screens of every step are kept in WORK_DIR/screens.
 set -euo pipefail
@@ -354,6 +355,21 @@ keys space
 gone Vornak
 [ "$(cd "$documents/Vornak" && md5sum -- * | LC_ALL=C sort)" = "$before" ] ||
   failed "a second start and 終了 changed the files of Documents\\Vornak"
+
+# Where a file stands in the data folder's place, the launcher says so and starts nothing.
+mv "$documents/Zelbrin" "$work/zelbrin-folder"
+echo "not a folder" >"$documents/Zelbrin"
+wine "$installed/zelbrin-start.exe" &
+launcher_pid=$!
+window Zelbrin >/dev/null
+shot launcher-refuses
+keys Return
+launcher_status=0
+wait "$launcher_pid" || launcher_status=$?
+[ "$launcher_status" -eq 1 ] || failed "the launcher ended with $launcher_status, not 1, where it made no folder"
+gone Zelbrin
+rm "$documents/Zelbrin"
+mv "$work/zelbrin-folder" "$documents/Zelbrin"
 
 # --- Windows, from the zip ----------------------------------------------------------------
 # Unzipped into a folder of any name, each program runs from it.
