@@ -18,8 +18,12 @@ mkdir -p "$3"
 work=$(cd "$3" && pwd)
 rm -rf "$work/prefix" "$work/home" "$work/linux" "$work/unzipped" "$work/screens"
 mkdir -p "$work/home" "$work/linux/state" "$work/screens"
-setup=$(ls "$packages"/fight-events-*-setup.exe)
-zip=$(ls "$packages"/fight-events-*-windows-x64.zip)
+setup=$(ls "$packages"/fight-events-*-setup.exe 2>/dev/null || true)
+zip=$(ls "$packages"/fight-events-*-windows-x64.zip 2>/dev/null || true)
+if [ -z "$setup" ] || [ -z "$zip" ]; then
+  echo "FAILED: no packages in $packages (cmake --build BUILD --target windows_package makes them)"
+  exit 1
+fi
 status=0
 failed() {
   echo "FAILED: $*"
