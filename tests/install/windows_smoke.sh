@@ -12,7 +12,7 @@
 # Text is pasted through the clipboard: typed keys garble Japanese under Wine.
 # The screens of every step are kept in WORK_DIR/screens.
 set -euo pipefail
-packages=$(cd "$1" && pwd)
+packages=$(cd "$1" 2>/dev/null && pwd || echo "$1")
 linux_build=$(cd "$2" && pwd)
 mkdir -p "$3"
 work=$(cd "$3" && pwd)
