@@ -168,15 +168,15 @@ drive_zelbrin() {
 # --- Windows, installed by the setup -------------------------------------------------------
 side=windows
 pause=0.6
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all HOME="$work/home"
-# No Mono or Gecko to offer, and no Linux menu entries made from the shortcuts.
-export WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"
-# Only the fonts of a Windows PC: IPA P Gothic stands in for ＭＳ Ｐゴシック, with its metrics.
-printf '<fontconfig></fontconfig>\n' >"$work/fonts.conf"
-export FONTCONFIG_FILE="$work/fonts.conf"
-wineboot -i >"$work/wineboot.log" 2>&1 || fatal "wineboot: $(cat "$work/wineboot.log")"
-wineserver -w
-cp /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+# The prefix that the other Windows tests run in (only IPA P Gothic, standing in for
+# ＭＳ Ｐゴシック with its metrics; text smoothed as Windows does), made without a screen so that
+# wineboot offers nothing, and without the build's DLL path: the installed programs find their
+# DLLs beside them or not at all.
+export HOME="$work/home"
+: >"$work/dll-path"
+wine_tests="$(dirname "${BASH_SOURCE[0]}")/../wine"
+env -u DISPLAY "$wine_tests/prefix.sh" start "$work/prefix" || fatal "the Wine prefix was not made"
+source "$wine_tests/environment.sh" "$work/prefix"
 profile=$(winepath -u "$(wine cmd /c 'echo %USERPROFILE%' | tr -d '\r')")
 # Documents is a folder of the prefix, not a link to the Linux home.
 rm -f "$profile/Documents"
