@@ -306,5 +306,10 @@ for folder in Vornak Zelbrin; do
   [ "$(ls -A "$documents/$folder")" = "$(ls -A "$work/linux/${folder,,}")" ] ||
     failed "the uninstaller touched Documents\\$folder"
 done
-[ "$status" -eq 0 ] && echo "windows smoke test: passed"
+if [ "$status" -eq 0 ]; then
+  # The prefix takes most of a gigabyte; the screens and the Linux side's files stay.
+  wineserver -k 2>/dev/null || true
+  rm -rf "$work/prefix" "$work/prefix.fonts.conf" "$work/home" "$work/unzipped"
+  echo "windows smoke test: passed"
+fi
 exit "$status"
