@@ -1,6 +1,7 @@
 # Sourced by windows_smoke.sh with $work set: a virtual screen with a window manager, and the
 # hands of a person at it. Sets DISPLAY, xvfb_pid and wm_pid; $side names the screens that
-# `shot` keeps in $work/screens, and $pause is how long a program may take to take in a key.
+# `shot` keeps in $work/screens, $pause is how long a program may take to take in a key, and
+# `paste` notes each text in the file $pasted.
 
 # fatal MESSAGE: the end of the test; on stderr, which a command substitution does not take.
 fatal() {
@@ -36,8 +37,9 @@ tabs() {
   local n
   for ((n = 0; n < $1; n++)); do keys Tab; done
 }
-# paste TEXT: TEXT into the focused box through the clipboard.
+# paste TEXT: TEXT into the focused box through the clipboard; noted in the file $pasted.
 paste() {
+  printf '%s\n' "$1" >>"$pasted"
   printf '%s' "$1" | xclip -selection clipboard -i
   for _ in $(seq 50); do
     [ "$(xclip -selection clipboard -o 2>/dev/null)" = "$1" ] && break

@@ -16,7 +16,7 @@ packages=$(cd "$1" 2>/dev/null && pwd || echo "$1")
 linux_build=$(cd "$2" && pwd)
 mkdir -p "$3"
 work=$(cd "$3" && pwd)
-rm -rf "$work/prefix" "$work/home" "$work/linux" "$work/unzipped" "$work/screens"
+rm -rf "$work/prefix" "$work/home" "$work/linux" "$work/unzipped" "$work/screens" "$work"/pasted-*
 mkdir -p "$work/home" "$work/linux/state" "$work/screens"
 setup=$(ls "$packages"/fight-events-*-setup.exe 2>/dev/null || true)
 zip=$(ls "$packages"/fight-events-*-windows-x64.zip 2>/dev/null || true)
@@ -53,6 +53,7 @@ trap finish EXIT
 source "$(dirname "${BASH_SOURCE[0]}")/screen_driver.sh"
 
 # --- what the person does -----------------------------------------------------------------
+pasted=/dev/null
 title="春季大会 2027"
 draw=""  # what the first draw did: kept or swapped
 date="2027.01.02"
@@ -69,7 +70,9 @@ drive_vornak() {
   keys Tab space
   sleep "$pause"
   paste "ＡＢＣジム・山田"
-  keys Tab space
+  # 登録 by the mouse this time: the button's middle, 2880 + 855 / 2 and 1680 + 375 / 2 twips
+  # into the window, at 15 twips a pixel.
+  xdotool mousemove --window "$entry" 220 124 click 1
   sleep "$pause"
   # 抽選. Of two names the draw keeps the registered order or swaps it; the drawn-order list
   # shows which, and it showed the registered order before. The side that draws second draws
@@ -197,6 +200,7 @@ wine reg query "$key" /v UninstallString >/dev/null 2>&1 || failed "no uninstall
 for pair in vornak:Vornak zelbrin:Zelbrin; do
   program=${pair%%:*} folder=${pair#*:}
   [ ! -e "$documents/$folder" ] || fatal "Documents\\$folder exists before the first start"
+  pasted="$work/pasted-$side-$program"
   wine start "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\$folder.lnk" ||
     fatal "the Start-menu entry of $folder did not start"
   "drive_$program" "$documents/$folder"
@@ -208,6 +212,7 @@ pause=0.3
 for program in vornak zelbrin; do
   folder="$work/linux/$program"
   mkdir -p "$folder"
+  pasted="$work/pasted-$side-$program"
   (cd "$folder" && exec env -u FONTCONFIG_FILE HOME="$linux_home" QT_QPA_PLATFORM=xcb \
     XDG_STATE_HOME="$work/linux/state" "$linux_build/$program/$program") \
     >"$work/linux/$program.log" 2>&1 </dev/null &
@@ -217,6 +222,15 @@ for program in vornak zelbrin; do
 done
 
 # --- the files ---------------------------------------------------------------------------
+# Equal files prove nothing if both sides lost the same keys: every text pasted on Linux is in
+# a file that Linux wrote.
+for program in vornak zelbrin; do
+  written=$(cat "$work/linux/$program"/* | iconv -f CP932 -t UTF-8)
+  while IFS= read -r text; do
+    grep -qF -- "$text" <<<"$written" ||
+      failed "\"$text\" was pasted into $program on Linux but reached no file"
+  done <"$work/pasted-linux-$program"
+done
 for pair in vornak:Vornak zelbrin:Zelbrin; do
   program=${pair%%:*} folder=${pair#*:}
   expected="$work/linux/$program" got="$documents/$folder"
