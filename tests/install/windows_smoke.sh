@@ -231,6 +231,12 @@ for program in vornak zelbrin; do
       failed "\"$text\" was pasted into $program on Linux but reached no file"
   done <"$work/pasted-linux-$program"
 done
+# So are the keys that mark: the advanced slot and the champions.
+head -c 64 "$work/linux/vornak/%$title.txt" | grep -q 1 || failed "no slot was advanced on Linux"
+for page in "$date$organisation結果.htm" "$date$organisation試合.htm"; do
+  iconv -f CP932 -t UTF-8 "$work/linux/zelbrin/$page" | grep -q "（王者）" ||
+    failed "no champion was marked on Linux's $page"
+done
 for pair in vornak:Vornak zelbrin:Zelbrin; do
   program=${pair%%:*} folder=${pair#*:}
   expected="$work/linux/$program" got="$documents/$folder"
