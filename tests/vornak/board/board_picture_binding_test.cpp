@@ -20,9 +20,9 @@ constexpr QSize kPictureSize(1602, 1074);
 class BoardPictureOnScreen : public MarkedBoardOnScreen {
   protected:
     QImage savePicture(const std::filesystem::path& path) {
-        desktop_->queueSavePath(dialogPath(path));
+        desktop_->queueSavePath(programPath(path));
         board_->mnupicture.click();
-        return QImage(QString::fromStdString(dialogPath(path)))
+        return QImage(QString::fromStdString(programPath(path)))
             .convertToFormat(QImage::Format_RGB32);
     }
 };
@@ -71,10 +71,10 @@ TEST_F(BoardPictureOnScreen, ThePictureIsTheSameWhateverTheWindowsSizeAndHidesWh
 
 TEST_F(BoardPictureOnScreen, AFailedWriteIsToldAndLeavesNothing) {
     const std::filesystem::path path = dir_ / "missing" / "board.png";
-    desktop_->queueSavePath(dialogPath(path));
+    desktop_->queueSavePath(programPath(path));
     board_->mnupicture.click();
     EXPECT_EQ(desktop_->boxes,
-              (std::vector<std::string>{dialogPath(path) + "を書き込めませんでした。"}));
+              (std::vector<std::string>{programPath(path) + "を書き込めませんでした。"}));
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 

@@ -49,7 +49,7 @@ QRect inked(const QImage& page) {
 
 // The image objects of a PDF file, as "width x height", each once however often it is drawn.
 QStringList imageObjects(const std::filesystem::path& pdf) {
-    QFile file(QString::fromStdString(dialogPath(pdf)));
+    QFile file(QString::fromStdString(pdf.string()));
     if (!file.open(QIODevice::ReadOnly))
         return {"unreadable"};
     const QString bytes = QString::fromLatin1(file.readAll());
@@ -94,16 +94,16 @@ class BoardPrint : public MarkedBoardOnScreen {
     QString print(forms::MenuItem& item, const std::string& name,
                   std::optional<QPageSize::PageSizeId> paper = {},
                   std::optional<QPageLayout::Orientation> orientation = {}) {
-        const std::filesystem::path pdf = dir_ / name;
-        desktop_->queuePrint({dialogPath(pdf), paper, orientation});
+        const std::filesystem::path pdf = dir_ / utf8Path(name);
+        desktop_->queuePrint({programPath(pdf), paper, orientation});
         item.click();
         EXPECT_TRUE(desktop_->boxes.empty());
         EXPECT_TRUE(std::filesystem::exists(pdf));
-        return QString::fromStdString(dialogPath(pdf));
+        return QString::fromStdString(programPath(pdf));
     }
     // Its page at `dpi` dots per inch.
     QImage page(const QString& pdf, int dpi) const {
-        const QString png = QString::fromStdString(dialogPath(dir_ / "page"));
+        const QString png = QString::fromStdString(programPath(dir_ / "page"));
         EXPECT_EQ(QProcess::execute("pdftoppm",
                                     {"-r", QString::number(dpi), "-png", "-singlefile", pdf, png}),
                   0);
@@ -237,10 +237,10 @@ TEST_F(BoardPrint, TheDialogProposesTheTitleAsAPdfInTheWorkingDirectory) {
     ASSERT_EQ(desktop_->printQuestions.size(), 2u);
     // This system has no printer of its own.
     EXPECT_EQ(desktop_->printQuestions[0].proposedFile,
-              dialogPath(dir_ / utf8Path("春_秋 Cup 2.0.pdf")));
+              programPath(dir_ / utf8Path("春_秋 Cup 2.0.pdf")));
     EXPECT_EQ(desktop_->printQuestions[0].look, forms::PrintLook::AsShown);
     EXPECT_EQ(desktop_->printQuestions[1].proposedFile,
-              dialogPath(dir_ / utf8Path("トーナメント表.pdf")));
+              programPath(dir_ / utf8Path("トーナメント表.pdf")));
 }
 
 TEST_F(BoardPrint, ACancelledPrintPrintsNothing) {
