@@ -77,14 +77,14 @@ struct CaptionSizes {
 
 CaptionSizes captionSizes(CaptionMedium medium, qreal pixels, qreal dpi, qreal scale) {
     switch (medium) {
-    case CaptionMedium::Picture:
-        return {std::ceil(kSmallestPictureCaption / scale - 1e-6), 1};
-    case CaptionMedium::Paper: {
-        const qreal point = dpi / 72 / scale;
-        return {kSmallestPrintedCaption * point, point / 10};
-    }
-    case CaptionMedium::Screen:
-        break;
+        case CaptionMedium::Picture:
+            return {std::ceil(kSmallestPictureCaption / scale - 1e-6), 1};
+        case CaptionMedium::Paper: {
+            const qreal point = dpi / 72 / scale;
+            return {kSmallestPrintedCaption * point, point / 10};
+        }
+        case CaptionMedium::Screen:
+            break;
     }
     return {std::ceil(pixels * kSmallestCaption - 1e-6), 1};
 }

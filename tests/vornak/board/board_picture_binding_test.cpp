@@ -96,7 +96,8 @@ TEST_F(BoardPictureOnScreen, TheTitleShrinksTo16PixelsInThePictureBeforeItIsCut)
     EXPECT_LE(wholeInk.right(), titleBox.right() - 2);
     EXPECT_FALSE(desktop_->widgetFor(board_->title)->toolTip().isEmpty()) << "cut on screen";
 
-    const QString longer = whole.chopped(1) + QString::fromUtf8("記念特別招待試合一二三四五六七八九十■");
+    const QString longer =
+        whole.chopped(1) + QString::fromUtf8("記念特別招待試合一二三四五六七八九十■");
     board_->title.setCaption(qtforms::utf8(longer));
     QRect cutInk;
     EXPECT_LT(inkOf(savePicture(dir_ / "cut.png"), cutInk, 12), 40) << "an ellipsis, no square";

@@ -317,8 +317,7 @@ TEST_F(BoardPrint, LongNamesAndTheTitleShrinkToSixPointsOnThePageBeforeTheyAreCu
     };
     for (const auto& paper : papers) {
         const QSizeF page = QPageSize(paper.paper).size(QPageSize::Point);
-        const QSizeF sheet =
-            paper.orientation == QPageLayout::Landscape ? page.transposed() : page;
+        const QSizeF sheet = paper.orientation == QPageLayout::Landscape ? page.transposed() : page;
         SCOPED_TRACE(testing::Message() << sheet.width() << " x " << sheet.height());
         // Points of the page per point of the content box, within the 10-point margins.
         const double k = std::min((sheet.width() - 20) / (kContentWidth / 20),
