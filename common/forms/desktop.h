@@ -11,8 +11,10 @@ class Window;
 enum class Buttons { Ok, OkCancel };
 enum class Answer { Ok, Cancel };
 enum class PrintOutcome { Printed, Cancelled, Failed };
-// As the window shows, or on white paper: black captions and lines, its red lines wider.
+// As the window shows, or on white paper: black captions and lines, its red lines
+// kPlainPrintRedWidth times as wide.
 enum class PrintLook { AsShown, NoBackground };
+inline constexpr int kPlainPrintRedWidth = 2;
 
 // The only way out to the person.
 class Desktop {

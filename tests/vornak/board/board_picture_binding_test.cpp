@@ -69,9 +69,10 @@ TEST_F(BoardPictureOnScreen, ThePictureIsTheSameWhateverTheWindowsSizeAndHidesWh
     EXPECT_EQ(listed.copy(300, 0, 1302, 1074), fitted.copy(300, 0, 1302, 1074));
 }
 
-// The title's box in the picture, 2 x (5910, 120) on, ends half a line short of the right half.
+// The title's box in the picture, 2 x (5910, 120) on, ends half a printed line short of the right
+// half.
 TEST_F(BoardPictureOnScreen, TheTitleShrinksTo16PixelsInThePictureBeforeItIsCut) {
-    const QRect titleBox(788, 16, 2 * (9322 - 5910) / 15, 2 * 345 / 15);
+    const QRect titleBox(788, 16, 2 * (9285 - 5910) / 15, 2 * 345 / 15);
     // Where the caption's ink lies, and how much of it is in the last `width` pixels of it.
     const auto inkOf = [&](const QImage& picture, QRect& ink, int width) {
         ink = QRect();

@@ -302,7 +302,7 @@ TEST_F(BoardPrint, LongNamesAndTheTitleShrinkToSixPointsOnThePageBeforeTheyAreCu
     };
     // Inside their borders, in points of the content box.
     const double nameWidth = (1575 - 60) / 20.0;
-    const double titleWidth = (9360 - 38 - 5910 - 60) / 20.0;
+    const double titleWidth = (9360 - 75 - 5910 - 60) / 20.0;
 
     using enum QPageSize::PageSizeId;
     const struct {
@@ -359,6 +359,25 @@ TEST_F(BoardPrint, LongNamesAndTheTitleShrinkToSixPointsOnThePageBeforeTheyAreCu
             }
         }
     }
+}
+
+// The title at its full width, and the right half's first match played under its right end:
+// the connector, twice as wide on white paper, shows whole beside the title's border.
+TEST_F(BoardPrint, WithoutTheBackgroundTheTitleBoxLeavesTheWiderRedLineClear) {
+    board_->title.setCaption(std::string(60, 'W'));
+    const BoardOnImage board = boardOnPage(300);
+    QTest::mousePress(desktop_->widgetFor(board_->Label1(16)), Qt::LeftButton);
+    const QImage image = page(print(board_->mnuprintplain, "plain.pdf"), 300);
+    // The half line runs down x 9360 from the slot's middle, 10 pixels wide at 15 twips each;
+    // the title's box ends at y 465.
+    int notRed = 0, seen = 0;
+    for (int y = 440; y <= 460; y += 5)
+        for (int x = 9360 - 65; x <= 9360 + 65; x += 5) {
+            ++seen;
+            notRed += !reddish(image.pixel(
+                QPointF(board.origin.x() + x * board.k, board.origin.y() + y * board.k).toPoint()));
+        }
+    EXPECT_EQ(notRed, 0) << "of " << seen;
 }
 
 TEST_F(BoardPrint, TheDialogProposesTheTitleAsAPdfInTheWorkingDirectory) {
