@@ -12,8 +12,13 @@
 
 namespace recovery {
 
-Mirror::Mirror(Store& store, std::string kind, forms::Window& window, Snapshot snapshot)
-    : store_(store), kind_(std::move(kind)), window_(&window), snapshot_(std::move(snapshot)) {
+Mirror::Mirror(Store& store, std::string kind, forms::Window& window, Snapshot snapshot,
+               Settling settling)
+    : store_(store),
+      kind_(std::move(kind)),
+      window_(&window),
+      snapshot_(std::move(snapshot)),
+      settling_(settling) {
     window.setListener(this);
     if (window.isOpen())
         windowOpened(window);
@@ -53,6 +58,10 @@ void Mirror::windowChanged(forms::Window&) {
 void Mirror::windowSettled(forms::Window& window) {
     if (&window != window_ || !armed_)
         return;
+    if (settling_ == Settling::LookAgain) {
+        flush();
+        return;
+    }
     removeFile();
     baseline_ = written_ = stateText();
 }

@@ -26,7 +26,13 @@ class Mirror : public forms::WindowListener {
 
     static constexpr int kDelay = 1000;  // milliseconds
 
-    Mirror(Store& store, std::string kind, forms::Window& window, Snapshot snapshot);
+    // What a settle of the window says: that its state is now in the person's files; or, for a
+    // window whose snapshot alone tells whether anything needs keeping, that it has written
+    // some of its files: the copy is removed, or brought up to date, at once.
+    enum class Settling { Saved, LookAgain };
+
+    Mirror(Store& store, std::string kind, forms::Window& window, Snapshot snapshot,
+           Settling settling = Settling::Saved);
     ~Mirror() override;
     Mirror(const Mirror&) = delete;
     Mirror& operator=(const Mirror&) = delete;
@@ -56,6 +62,7 @@ class Mirror : public forms::WindowListener {
     forms::Window* window_;
     std::vector<forms::Window*> others_;
     Snapshot snapshot_;
+    Settling settling_;
 
     bool armed_ = false;    // the window is open and its opening state known
     bool pending_ = false;  // a write is due

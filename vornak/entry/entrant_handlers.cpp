@@ -40,6 +40,7 @@ void Form1::RegisterEntrant() {
     writeTextRecords(desktop(), kCompetitionFile, {Text2.text()}, kCompetitionFileCap);
     desktop().setFocus(Text1);
     ShowCount();
+    settle();
 }
 
 // The first failing list step skips the other list steps. Once the entry list has
@@ -56,6 +57,7 @@ void Form1::InsertEntrant() {
         if (List2.insertItem(Text1.text(), s))
             (void)List3.insertItem(Text1.text(), s);
         WriteEntrantFile();
+        settle();
     }
     desktop().beep();
     ShowCount();
@@ -68,6 +70,7 @@ void Form1::DeleteEntrant() {
         if (List2.removeItem(s))
             (void)List3.removeItem(s);
         WriteEntrantFile();
+        settle();
     }
     desktop().beep();
     ShowCount();
