@@ -119,6 +119,36 @@ TEST_P(BoardComesBack, AsItWasWhenTheProgramWasKilled) {
 INSTANTIATE_TEST_SUITE_P(, BoardComesBack, ::testing::ValuesIn(kLooks),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A name half typed into the rename box comes back in rename mode, by the same slot, and Enter
+// then renames that slot.
+TEST_F(VornakRecovery, AHalfTypedRenameComesBackByItsSlot) {
+    Form1& entry = start(numbered(8)).form;
+    entry.MakeTable();
+    Form2& before = *entry.board();
+    before.Timer1.tick();
+    before.StartRename();
+    before.Label1_MouseDown(21, forms::kLeftButton, 0, 0, 0);
+    before.Text1.setText("代理 選");
+    aSecondPasses();
+    const int left = before.Text1.left(), top = before.Text1.top();
+
+    desktop.queueAnswer(forms::Answer::Ok);
+    Form1& again = restart().form;
+    ASSERT_EQ(desktop.boxes.size(), 1u);
+    ASSERT_NE(again.board(), nullptr);
+    Form2& board = *again.board();
+    EXPECT_EQ(board.mflg, -1);
+    EXPECT_EQ(board.nm, 21);
+    EXPECT_TRUE(board.Text1.visible());
+    EXPECT_EQ(board.Text1.text(), "代理 選");
+    EXPECT_EQ(board.Text1.left(), left);
+    EXPECT_EQ(board.Text1.top(), top);
+    board.Text1.setText("代理 選手");
+    board.ConfirmRename(forms::kEnterKey);
+    EXPECT_EQ(board.Label1(21).caption(), "代理 選手");
+    EXPECT_EQ(board.mflg, 0);
+}
+
 TEST_F(VornakRecovery, TheBoardIsKeptInItsOwnRecordFormat) {
     Form1& entry = start({"青木", "馬場", "千葉", "土井"}).form;
     entry.Text2.setText("春季大会");

@@ -150,6 +150,60 @@ TEST_F(ZelbrinRecovery, AHalfTypedCardComesBack) {
     EXPECT_FALSE(again.first().isOpen());
 }
 
+// The page options and the background picture's name, set as the person sets them, come back
+// with the sheet: on the results window and on the card window.
+template <class Window>
+void setPageOptions(Window& w) {
+    w.mnupic.click();
+    w.haikei.setText("back.jpg");
+    w.haikei.keyPress(forms::kEnterKey);
+    w.mnuoff.click();
+    w.mnushcw.click();
+}
+
+template <class Window>
+void expectPageOptions(Window& w) {
+    EXPECT_EQ(w.haikei.text(), "back.jpg");
+    EXPECT_EQ(w.cent, 0);
+    EXPECT_FALSE(w.mnuon.checked());
+    EXPECT_TRUE(w.mnuoff.checked());
+    EXPECT_EQ(w.shc, -1);
+    EXPECT_TRUE(w.mnushcw.checked());
+}
+
+TEST_F(ZelbrinRecovery, ThePageOptionsAndPictureNameComeBackWithTheResults) {
+    ZelbrinRun& killed = restart();
+    killed.launcher.ShowResults();
+    setPageOptions(killed.first());
+    killed.first().mnuhtmvon.click();
+    aSecondPasses();
+    ASSERT_EQ(records().size(), 1u) << "the options alone are kept";
+    const Record kept = resultsState(killed.first());
+
+    desktop.queueAnswer(forms::Answer::Ok);
+    ZelbrinRun& again = restart();
+    ASSERT_EQ(desktop.boxes.size(), 1u);
+    EXPECT_EQ(resultsState(again.first()), kept);
+    expectPageOptions(again.first());
+    EXPECT_EQ(again.first().vflg, -1);
+    EXPECT_TRUE(again.first().mnuhtmvon.checked());
+}
+
+TEST_F(ZelbrinRecovery, ThePageOptionsAndPictureNameComeBackWithTheCard) {
+    ZelbrinRun& killed = restart();
+    killed.launcher.ShowCard();
+    killed.card.hiduke.setText("2001.11.24");
+    setPageOptions(killed.card);
+    aSecondPasses();
+    const Record kept = cardState(killed.card);
+
+    desktop.queueAnswer(forms::Answer::Ok);
+    ZelbrinRun& again = restart();
+    ASSERT_EQ(desktop.boxes.size(), 1u);
+    EXPECT_EQ(cardState(again.card), kept);
+    expectPageOptions(again.card);
+}
+
 TEST_F(ZelbrinRecovery, BothComeBackInTurn) {
     ZelbrinRun& killed = restart();
     killed.launcher.ShowResults();
