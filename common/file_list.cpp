@@ -1,11 +1,9 @@
 #include "common/file_list.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <utility>
+
+#include "common/platform/files.h"
 
 namespace {
 
@@ -20,32 +18,16 @@ std::string foldedCase(std::string_view name) {
     return folded;
 }
 
-// A symbolic link counts as the file it names, as does an entry of unknown type.
-bool isRegularFile(DIR* dir, const dirent& entry) {
-    if (entry.d_type == DT_REG)
-        return true;
-    if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN)
-        return false;
-    struct stat kind {};
-    return ::fstatat(::dirfd(dir), entry.d_name, &kind, 0) == 0 && S_ISREG(kind.st_mode);
-}
-
 }  // namespace
 
 void FileListPanel::refresh() {
     names_.clear();
-    DIR* dir = ::opendir(".");
-    if (!dir)
-        return;
     // Sorted by ASCII letters folded to lower case, then by code point (the order of the UTF-8
     // bytes); names that differ only in case in the order of their exact bytes.
     std::vector<std::pair<std::string, std::string>> listed;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view name = entry->d_name;
-        if (matches(pattern_, name) && isRegularFile(dir, *entry))
-            listed.emplace_back(foldedCase(name), name);
-    }
-    ::closedir(dir);
+    for (platform::Entry& entry : platform::listFolder("."))
+        if (entry.regular && matches(pattern_, entry.name))
+            listed.emplace_back(foldedCase(entry.name), std::move(entry.name));
     std::sort(listed.begin(), listed.end());
     names_.reserve(listed.size());
     for (auto& [folded, name] : listed)

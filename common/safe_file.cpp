@@ -1,63 +1,29 @@
 #include "common/safe_file.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <climits>
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
+#include "common/platform/files.h"
+#include "common/platform/system.h"
+
 namespace {
 
-constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+using platform::File;
 
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() { close(); }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int get() const { return fd_; }
-    void reset(int fd) {
-        close();
-        fd_ = fd;
-    }
-    bool valid() const { return fd_ >= 0; }
-    bool close() {
-        if (fd_ < 0)
-            return true;
-        const bool ok = ::close(fd_) == 0;
-        fd_ = -1;
-        return ok;
-    }
-
-  private:
-    int fd_;
-};
-
-std::string directoryOf(const std::string& name) {
+// The folder part of a path with its '/', or nothing for a bare name.
+std::string prefixOf(const std::string& name) {
     const auto slash = name.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    if (slash == 0)
-        return "/";
-    return name.substr(0, slash);
+    return slash == std::string::npos ? "" : name.substr(0, slash + 1);
 }
 
-bool isSameFile(int fd, const std::string& name) {
-    struct stat open {
-    }, named{};
-    return ::fstat(fd, &open) == 0 && ::lstat(name.c_str(), &named) == 0 &&
-           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+// The folder that a prefixOf names, as the calls that take a folder want it.
+std::string folderOf(const std::string& prefix) {
+    if (prefix.empty())
+        return ".";
+    if (prefix.size() <= platform::rootLength(prefix))
+        return prefix;
+    return prefix.substr(0, prefix.size() - 1);
 }
 
 // The lock of a temporary file marks it as being written. A regular file whose lock nobody
@@ -65,20 +31,16 @@ bool isSameFile(int fd, const std::string& name) {
 // else at the name is left as it is.
 enum class Stale { Removed, Held, Failed };
 Stale removeIfStale(const std::string& temp) {
-    constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    int fd = ::open(temp.c_str(), O_RDONLY | kFlags);
-    if (fd < 0 && errno == EACCES)
-        fd = ::open(temp.c_str(), O_WRONLY | kFlags);
-    if (fd < 0)
-        return errno == ENOENT ? Stale::Removed : Stale::Held;
-    FileDescriptor file(fd);
-    struct stat kind {};
-    if (::fstat(fd, &kind) != 0 || !S_ISREG(kind.st_mode))
-        return Stale::Held;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+    File file = platform::open(temp, {.access = platform::Access::Read, .followLinks = false});
+    if (!file.valid() && platform::lastFailure() == platform::Failure::Denied)
+        file = platform::open(temp, {.access = platform::Access::Write, .followLinks = false});
+    if (!file.valid())
+        return platform::lastFailure() == platform::Failure::Missing ? Stale::Removed : Stale::Held;
+    const auto kind = platform::infoOf(file);
+    if (!kind || kind->kind != platform::Kind::Regular || !platform::tryLock(file))
         return Stale::Held;
     // Holding the lock, the name cannot change hands; it may already be gone or be new.
-    if (isSameFile(fd, temp) && ::unlink(temp.c_str()) != 0)
+    if (platform::isSameFile(file, temp) && !platform::remove(temp))
         return Stale::Failed;
     return Stale::Removed;
 }
@@ -98,79 +60,53 @@ bool isTemporaryOf(std::string_view entry, std::string_view base) {
 
 // `prefix` is the target's directory with its slash, or nothing for the working directory.
 void removeStaleTemporaries(const std::string& prefix, const std::string& base) {
-    DIR* dir = ::opendir(prefix.empty() ? "." : prefix.c_str());
-    if (!dir)
-        return;
-    std::vector<std::string> found;
-    while (const dirent* entry = ::readdir(dir))
-        if (isTemporaryOf(entry->d_name, base))
-            found.emplace_back(entry->d_name);
-    ::closedir(dir);
-    for (const std::string& name : found)
-        (void)removeIfStale(prefix + name);
+    for (const platform::Entry& entry : platform::listFolder(folderOf(prefix)))
+        if (isTemporaryOf(entry.name, base))
+            (void)removeIfStale(prefix + entry.name);
 }
 
-// Creates the temporary file and locks it; -1 when it cannot. `held` tells that something
+// Creates the temporary file and locks it; none when it cannot. `held` tells that something
 // else holds the name: another program's live save, or anything that is not a regular file.
-int createLockedTemporary(const std::string& temp, mode_t mode, bool& held) {
+File createLockedTemporary(const std::string& temp, unsigned mode, bool& held) {
     held = false;
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const int fd =
-            ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        if (fd >= 0) {
-            if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && isSameFile(fd, temp))
-                return fd;
-            ::close(fd);
+        File file = platform::open(temp, {.access = platform::Access::Write,
+                                          .create = platform::Create::Only,
+                                          .followLinks = false,
+                                          .mode = mode});
+        if (file.valid()) {
+            if (platform::tryLock(file) && platform::isSameFile(file, temp))
+                return file;
             continue;
         }
-        if (errno != EEXIST)
-            return -1;
+        // Some systems refuse a new file over a folder or a link without saying that it exists.
+        if (platform::lastFailure() != platform::Failure::Exists && !platform::infoAt(temp, false))
+            return {};
         const Stale stale = removeIfStale(temp);
         if (stale != Stale::Removed) {
             held = stale == Stale::Held;
-            return -1;
+            return {};
         }
     }
-    return -1;
+    return {};
 }
 
-std::string prefixOf(const std::string& name) {
-    const auto slash = name.rfind('/');
-    return slash == std::string::npos ? "" : name.substr(0, slash + 1);
+// Process ids have at most this many digits.
+constexpr std::size_t kPidDigits = std::numeric_limits<std::int32_t>::digits10 + 1;
+
+std::string temporaryNameWith(const std::string& prefix, const std::string& base,
+                              const std::string& pid) {
+    return prefix + "." + base + (pid.empty() ? "" : "." + pid) + ".tmp";
 }
 
-// Directory names have this limit, in bytes.
-std::size_t longestNameIn(const std::string& prefix) {
-    const long most = ::pathconf(prefix.empty() ? "." : prefix.c_str(), _PC_NAME_MAX);
-    return most > 0 ? static_cast<std::size_t>(most) : NAME_MAX;
-}
-
-constexpr std::size_t kPidDigits = std::numeric_limits<pid_t>::digits10 + 1;
-
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-// Writes the bytes to disk. The lock stays held through `lock` until the rename is done;
-// on failure the file is removed first.
-bool writeTemporary(const std::string& temp, int fd, FileDescriptor& lock, bool keepMode,
-                    mode_t mode, std::string_view bytes) {
-    FileDescriptor file(fd);
-    lock.reset(::dup(fd));
+// Writes the bytes to disk, the file still locked; on failure the file is removed.
+bool writeTemporary(const std::string& temp, File& file, bool keepMode, unsigned mode,
+                    std::string_view bytes) {
     // The umask applies to new files only; a replaced file keeps its own mode.
-    const bool ok = lock.valid() && (!keepMode || ::fchmod(fd, mode) == 0) && writeAll(fd, bytes) &&
-                    ::fsync(fd) == 0;
-    if (ok && file.close())
+    if ((!keepMode || platform::setMode(file, mode)) && platform::writeAll(file, bytes) &&
+        platform::commit(file))
         return true;
-    ::unlink(temp.c_str());
+    platform::remove(temp);
     return false;
 }
 
@@ -178,106 +114,79 @@ bool writeTemporary(const std::string& temp, int fd, FileDescriptor& lock, bool 
 
 std::string temporaryFileName(const std::string& target) {
     const std::string prefix = prefixOf(target);
-    return prefix + "." + target.substr(prefix.size()) + ".tmp";
+    return temporaryNameWith(prefix, target.substr(prefix.size()), "");
 }
 
 bool fitsAsFileName(const std::string& name) {
     const std::string prefix = prefixOf(name);
-    const std::size_t base = name.size() - prefix.size();
-    return base + std::strlen("..") + kPidDigits + std::strlen(".tmp") <= longestNameIn(prefix);
+    const std::string longest =
+        temporaryNameWith(prefix, name.substr(prefix.size()), std::string(kPidDigits, '9'));
+    return longest.size() - prefix.size() <= platform::longestName(folderOf(prefix)) &&
+           platform::pathFits(longest);
 }
 
 bool replaceFile(const std::string& requested, std::string_view bytes) {
     std::string name = requested;
-    struct stat link {};
-    if (::lstat(name.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    if (const auto link = platform::infoAt(name, false);
+        link && link->kind == platform::Kind::Link) {
         // The file a link names takes the new bytes and the link stays; renaming over the
         // link would leave that file as it was.
-        char* resolved = ::realpath(name.c_str(), nullptr);
-        if (!resolved)
+        name = platform::canonicalPath(name);
+        if (name.empty())
             return false;
-        name = resolved;
-        std::free(resolved);
     }
-    mode_t mode = 0644;
-    struct stat target {};
-    const bool exists = ::stat(name.c_str(), &target) == 0;
-    if (exists) {
-        if (!S_ISREG(target.st_mode))
+    unsigned mode = 0644;
+    const auto target = platform::infoAt(name, true);
+    if (target) {
+        if (target->kind != platform::Kind::Regular || !platform::mayWrite(name, *target))
             return false;
-        // A file that nobody may write is read-only, for root as well: rename alone would
-        // replace it.
-        if ((target.st_mode & kAnyWrite) == 0 || ::access(name.c_str(), W_OK) != 0)
-            return false;
-        mode = target.st_mode & 07777;
-    } else if (errno != ENOENT) {
+        mode = target->mode;
+    } else if (platform::lastFailure() != platform::Failure::Missing) {
         return false;
     }
 
     if (!fitsAsFileName(name))
         return false;
-    const std::string directory = directoryOf(name);
     const std::string prefix = prefixOf(name);
-    removeStaleTemporaries(prefix, name.substr(prefix.size()));
+    const std::string base = name.substr(prefix.size());
+    removeStaleTemporaries(prefix, base);
     std::string temp = temporaryFileName(name);
     bool held = false;
-    int fd = createLockedTemporary(temp, mode, held);
-    if (fd < 0 && held) {
-        temp =
-            prefix + "." + name.substr(prefix.size()) + "." + std::to_string(::getpid()) + ".tmp";
-        fd = createLockedTemporary(temp, mode, held);
+    File file = createLockedTemporary(temp, mode, held);
+    if (!file.valid() && held) {
+        temp = temporaryNameWith(prefix, base, std::to_string(platform::processId()));
+        file = createLockedTemporary(temp, mode, held);
     }
-    if (fd < 0)
+    if (!file.valid() || !writeTemporary(temp, file, target.has_value(), mode, bytes))
         return false;
-    FileDescriptor lock(-1);
-    if (!writeTemporary(temp, fd, lock, exists, mode, bytes))
-        return false;
-    if (::rename(temp.c_str(), name.c_str()) != 0) {
-        ::unlink(temp.c_str());
+    if (!platform::moveReplacing(temp, name)) {
+        platform::remove(temp);
         return false;
     }
-    lock.close();
+    file.close();
     // The new bytes are in place; syncing the directory only makes the rename durable.
-    FileDescriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.valid())
-        ::fsync(dir.get());
+    platform::syncFolder(folderOf(prefix));
     return true;
 }
 
 namespace {
 
-int openForReading(const std::string& name) {
-    // O_NONBLOCK keeps a FIFO or a device from blocking the open.
-    return ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-}
-
 // The size of a regular file of at most `cap` bytes; nothing for anything else.
-std::optional<std::uintmax_t> readableSize(int fd, std::uintmax_t cap) {
-    struct stat kind {};
-    if (::fstat(fd, &kind) != 0 || !S_ISREG(kind.st_mode) ||
-        static_cast<std::uintmax_t>(kind.st_size) > cap) {
+std::optional<std::uintmax_t> readableSize(const File& file, std::uintmax_t cap) {
+    const auto info = platform::infoOf(file);
+    if (!info || info->kind != platform::Kind::Regular || info->size > cap)
         return std::nullopt;
-    }
-    return static_cast<std::uintmax_t>(kind.st_size);
-}
-
-// Renames without replacing; false with EEXIST when something stands at `to`.
-bool renameWithoutReplacing(const std::string& from, const std::string& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-    // A file system without RENAME_NOREPLACE: a hard link never replaces either.
-    return ::link(from.c_str(), to.c_str()) == 0 && ::unlink(from.c_str()) == 0;
+    return info->size;
 }
 
 }  // namespace
 
 Readable readableAt(const std::string& name, std::uintmax_t cap) {
-    FileDescriptor file(openForReading(name));
+    const File file = platform::open(name);
     if (!file.valid())
-        return errno == ENOENT ? Readable::Missing : Readable::No;
-    return readableSize(file.get(), cap) ? Readable::Yes : Readable::No;
+        return platform::lastFailure() == platform::Failure::Missing ? Readable::Missing
+                                                                     : Readable::No;
+    return readableSize(file, cap) ? Readable::Yes : Readable::No;
 }
 
 std::optional<std::string> keepAsBackup(const std::string& name) {
@@ -287,27 +196,25 @@ std::optional<std::string> keepAsBackup(const std::string& name) {
             backup += '.';
             backup += std::to_string(n);
         }
-        if (renameWithoutReplacing(name, backup))
+        if (platform::moveWithoutReplacing(name, backup))
             return backup;
-        if (errno != EEXIST)
+        if (platform::lastFailure() != platform::Failure::Exists)
             return std::nullopt;
     }
     return std::nullopt;
 }
 
 std::optional<std::string> readWholeFile(const std::string& name, std::uintmax_t cap) {
-    FileDescriptor file(openForReading(name));
+    File file = platform::open(name);
     const std::optional<std::uintmax_t> size =
-        file.valid() ? readableSize(file.get(), cap) : std::nullopt;
+        file.valid() ? readableSize(file, cap) : std::nullopt;
     if (!size)
         return std::nullopt;
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(*size));
     char buffer[65536];
     for (;;) {
-        const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
+        const long long n = platform::read(file, buffer, sizeof buffer);
         if (n < 0)
             return std::nullopt;
         if (n == 0)
@@ -320,11 +227,11 @@ std::optional<std::string> readWholeFile(const std::string& name, std::uintmax_t
 }
 
 bool removeFile(const std::string& name) {
-    return ::unlink(name.c_str()) == 0;
+    return platform::remove(name);
 }
 
 void ignoreFileSizeSignal() {
-    std::signal(SIGXFSZ, SIG_IGN);
+    platform::ignoreFileSizeSignal();
 }
 
 namespace {

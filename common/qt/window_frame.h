@@ -10,7 +10,8 @@ namespace qtforms {
 // The window manager's frame around a top-level window, asked for before the window is first
 // shown, so that the window goes on the screen at its final size. On X11 the answer comes while
 // the program goes on building, from a window manager that answers frame requests; other
-// platforms know their frames at once.
+// platforms know their frames at once. Each platform has its half: window_frame_x11.cpp and
+// window_frame_windows.cpp.
 
 // Asks for the frame of a created window that is not yet on the screen, as it will be drawn
 // maximised or not.

@@ -3,20 +3,17 @@
 #include <string>
 #include <string_view>
 
+#include "common/platform/files.h"
+
 namespace recovery {
 
-// A file held under flock for as long as this object lives; other programs that try the same
+// A file whose lock is held for as long as this object lives; other programs that try the same
 // lock without waiting see it taken.
 class FileLock {
   public:
     FileLock() = default;
-    ~FileLock() { release(); }
-    FileLock(FileLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-    FileLock& operator=(FileLock&& other) noexcept;
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
 
-    bool held() const { return fd_ >= 0; }
+    bool held() const { return file_.valid(); }
     void release();
 
     // Opens `path`, or creates it (mode 0600) holding `content`, and takes its lock. Not held
@@ -30,8 +27,8 @@ class FileLock {
     void removeAndRelease(const std::string& path);
 
   private:
-    explicit FileLock(int fd) : fd_(fd) {}
-    int fd_ = -1;
+    explicit FileLock(platform::File file) : file_(std::move(file)) {}
+    platform::File file_;
 };
 
 }  // namespace recovery

@@ -1,17 +1,12 @@
 #include "common/recovery/leftovers.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <climits>
 #include <cstring>
-#include <filesystem>
 #include <map>
 #include <set>
 
 #include "common/codepage.h"
+#include "common/platform/files.h"
 #include "common/recovery/store.h"
 #include "common/safe_file.h"
 
@@ -24,14 +19,19 @@ bool endsWith(const std::string& text, std::string_view end) {
            text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
+std::time_t secondsOf(std::int64_t nanoseconds) {
+    return static_cast<std::time_t>(nanoseconds >= 0 ? nanoseconds / 1000000000
+                                                     : (nanoseconds + 1) / 1000000000 - 1);
+}
+
 bool isOlderThan(const std::string& path, std::time_t limit) {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0 && info.st_mtime < limit;
+    const auto info = platform::infoAt(path, false);
+    return info && secondsOf(info->modified) < limit;
 }
 
 bool isDirectory(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    const auto info = platform::infoAt(path, true);
+    return info && info->kind == platform::Kind::Directory;
 }
 
 // The kind in "<hash>-<kind>-<pid>.txt", empty when the name is not one of this form.
@@ -51,15 +51,15 @@ std::string kindInName(const std::string& name, const std::string& prefix) {
 // Renamed with the suffix, its 30 days counted from now; its lock goes with the old name.
 void setAside(const std::string& path, const char* suffix, FileLock& lock) {
     const std::string aside = path + suffix;
-    if (::rename(path.c_str(), aside.c_str()) != 0)
+    if (!platform::moveReplacing(path, aside))
         return;
-    ::utimensat(AT_FDCWD, aside.c_str(), nullptr, AT_SYMLINK_NOFOLLOW);
+    platform::touch(aside);
     lock.removeAndRelease(path + kLockSuffix);
 }
 
 std::string lockedPath(const std::string& lockPath) {
-    // a path and its line end
-    constexpr std::uintmax_t cap = PATH_MAX + 2;
+    // a path and its line end: 32767 UTF-16 units on Windows, in UTF-8
+    constexpr std::uintmax_t cap = 3 * 32767 + 2;
     std::string path = readWholeFile(lockPath, cap).value_or("");
     while (!path.empty() && (path.back() == '\n' || path.back() == '\r'))
         path.pop_back();
@@ -69,7 +69,7 @@ std::string lockedPath(const std::string& lockPath) {
 }  // namespace
 
 void Leftover::discard() {
-    ::unlink(path_.c_str());
+    platform::remove(path_);
     lock_.removeAndRelease(path_ + kLockSuffix);
 }
 
@@ -85,10 +85,8 @@ std::vector<Leftover> takeLeftovers(const Store& store, std::span<const Kind> ki
     if (store.folder().empty() || store.workingDirectory().empty())
         return {};
     std::set<std::string> names;
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(store.folder(), error), end; !error && it != end;
-         it.increment(error))
-        names.insert(it->path().filename().string());
+    for (platform::Entry& entry : platform::listFolder(store.folder()))
+        names.insert(std::move(entry.name));
 
     const std::string folder = store.folder() + "/";
     const std::time_t limit = std::time(nullptr) - kKeptFor;
@@ -97,7 +95,7 @@ std::vector<Leftover> takeLeftovers(const Store& store, std::span<const Kind> ki
         const std::string path = folder + name;
         if (endsWith(name, kOldSuffix) || endsWith(name, kBadSuffix)) {
             if (isOlderThan(path, limit))
-                ::unlink(path.c_str());
+                platform::remove(path);
             continue;
         }
         if (name.starts_with(".") && endsWith(name, ".tmp")) {
@@ -120,7 +118,7 @@ std::vector<Leftover> takeLeftovers(const Store& store, std::span<const Kind> ki
         const std::string directory = lockedPath(lockPath);
         if (directory != store.workingDirectory()) {
             if (!isDirectory(directory) && isOlderThan(path, limit)) {
-                ::unlink(path.c_str());
+                platform::remove(path);
                 lock.removeAndRelease(lockPath);
             }
             continue;
@@ -132,8 +130,8 @@ std::vector<Leftover> takeLeftovers(const Store& store, std::span<const Kind> ki
             continue;
 
         const std::optional<std::string> bytes = readWholeFile(path, kind->cap);
-        struct stat info {};
-        if (::lstat(path.c_str(), &info) != 0)
+        const auto info = platform::infoAt(path, false);
+        if (!info)
             continue;  // gone since the folder was read
         std::string text = bytes ? cp932::decode(*bytes) : std::string();
         RecordReader reader(text);
@@ -142,9 +140,9 @@ std::vector<Leftover> takeLeftovers(const Store& store, std::span<const Kind> ki
             setAside(path, kBadSuffix, lock);
             continue;
         }
-        Leftover leftover(kind->name, path, info.st_mtime, std::move(text), std::move(lock));
-        leftover.order_ =
-            static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+        Leftover leftover(kind->name, path, secondsOf(info->modified), std::move(text),
+                          std::move(lock));
+        leftover.order_ = info->modified;
         found[kind->name].push_back(std::move(leftover));
     }
 

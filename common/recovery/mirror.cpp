@@ -1,11 +1,10 @@
 #include "common/recovery/mirror.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 
 #include "common/codepage.h"
 #include "common/forms/desktop.h"
+#include "common/platform/files.h"
 #include "common/recovery/leftovers.h"
 #include "common/recovery/store.h"
 #include "common/safe_file.h"
@@ -137,7 +136,7 @@ void Mirror::removeFile() {
         return;
     const std::string path = store_.fileFor(kind_);
     store_.report(Store::Event::Removing, path, {});
-    ::unlink(path.c_str());
+    platform::remove(path);
     onDisk_ = false;
     store_.report(Store::Event::Removed, path, {});
 }
@@ -154,7 +153,7 @@ void Mirror::adopt(Leftover leftover) {
         if (!lock_.held())
             lock_ = FileLock::create(path + kLockSuffix, store_.workingDirectory() + "\n");
         // Left where it is, the file is offered again at the next start.
-        if (!lock_.held() || ::rename(leftover.path().c_str(), path.c_str()) != 0)
+        if (!lock_.held() || !platform::moveReplacing(leftover.path(), path))
             return;
         leftover.dropLock();
     }

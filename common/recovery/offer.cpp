@@ -4,16 +4,16 @@
 #include <vector>
 
 #include "common/forms/desktop.h"
+#include "common/platform/system.h"
 #include "common/recovery/mirror.h"
 #include "common/recovery/store.h"
 
 namespace recovery {
 
 std::string recoveryQuestion(const std::string& what, std::time_t modified) {
-    std::tm local{};
     char when[32] = "";
-    if (::localtime_r(&modified, &local))
-        std::strftime(when, sizeof when, "%Y/%m/%d %H:%M", &local);
+    if (const std::optional<std::tm> local = platform::localTime(modified))
+        std::strftime(when, sizeof when, "%Y/%m/%d %H:%M", &*local);
     return "前回、記録されていない内容があります。復元しますか？\n" + what + "（" + when + "）";
 }
 

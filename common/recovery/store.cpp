@@ -1,45 +1,18 @@
 #include "common/recovery/store.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 
 #include "common/forms/desktop.h"
+#include "common/platform/files.h"
+#include "common/platform/system.h"
 
 namespace recovery {
 
-namespace {
-
-std::string canonicalWorkingDirectory() {
-    char* path = ::realpath(".", nullptr);
-    if (!path)
-        return {};
-    std::string canonical = path;
-    std::free(path);
-    return canonical;
-}
-
-bool isAbsolute(const char* path) {
-    return path && path[0] == '/';
-}
-
-}  // namespace
-
 std::string stateFolder(const std::string& program) {
-    std::string base;
-    if (const char* state = std::getenv("XDG_STATE_HOME"); isAbsolute(state)) {
-        base = state;
-    } else if (const char* home = std::getenv("HOME"); isAbsolute(home)) {
-        base = std::string(home) + "/.local/state";
-    } else {
+    const std::string base = platform::stateHome();
+    if (base.empty())
         return {};
-    }
-    while (base.size() > 1 && base.back() == '/')
-        base.pop_back();
     return base + "/" + program + "/recovery";
 }
 
@@ -58,27 +31,28 @@ std::string hashOf(const std::string& text) {
 Store::Store(forms::Desktop& desktop, const std::string& program)
     : desktop_(desktop),
       folder_(stateFolder(program)),
-      workingDirectory_(canonicalWorkingDirectory()),
+      workingDirectory_(platform::canonicalPath(".")),
       prefix_(hashOf(workingDirectory_) + "-") {}
 
 std::string Store::fileFor(const std::string& kind) const {
     if (folder_.empty() || workingDirectory_.empty())
         return {};
-    return folder_ + "/" + prefix_ + kind + "-" + std::to_string(::getpid()) + ".txt";
+    return folder_ + "/" + prefix_ + kind + "-" + std::to_string(platform::processId()) + ".txt";
 }
 
 bool Store::makeFolder() const {
     if (folder_.empty())
         return false;
-    for (std::size_t slash = folder_.find('/', 1);; slash = folder_.find('/', slash + 1)) {
-        const std::string part = folder_.substr(0, slash);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+    // Each folder on the way, after the root.
+    const std::size_t root = platform::rootLength(folder_);
+    for (std::size_t slash = folder_.find('/', root);; slash = folder_.find('/', slash + 1)) {
+        if (slash == root)
+            continue;
+        if (!platform::makeFolder(folder_.substr(0, slash)))
             return false;
         if (slash == std::string::npos)
-            break;
+            return true;
     }
-    struct stat kind {};
-    return ::stat(folder_.c_str(), &kind) == 0 && S_ISDIR(kind.st_mode);
 }
 
 void Store::writeFailed() {

@@ -1,6 +1,7 @@
 #include "vornak/board/board_picture.h"
 
 #include "common/forms/file_messages.h"
+#include "common/platform/system.h"
 #include "common/safe_file.h"
 #include "vornak/board/form2.h"
 
@@ -9,7 +10,7 @@ namespace vornak {
 namespace {
 
 std::string fileStem(const std::string& title) {
-    return title.empty() ? "トーナメント表" : fileNameFrom(title);
+    return title.empty() ? "トーナメント表" : platform::usableStem(fileNameFrom(title));
 }
 
 }  // namespace
