@@ -59,10 +59,11 @@ void Mirror::windowSettled(forms::Window& window) {
         return;
     if (settling_ == Settling::LookAgain) {
         flush();
-        return;
+    } else {
+        removeFile();
+        baseline_ = written_ = stateText();
     }
-    removeFile();
-    baseline_ = written_ = stateText();
+    tellFailure();
 }
 
 void Mirror::windowClosed(forms::Window& window) {
@@ -72,6 +73,14 @@ void Mirror::windowClosed(forms::Window& window) {
     pending_ = false;
     removeFile();
     lock_.removeAndRelease(store_.fileFor(kind_) + kLockSuffix);
+    tellFailure();
+}
+
+void Mirror::tellFailure() {
+    if (!failed_)
+        return;
+    failed_ = false;
+    store_.writeFailed();
 }
 
 void Mirror::windowGone(forms::Window& window) {
@@ -109,7 +118,7 @@ void Mirror::flush() {
         return;
     }
     if (!write(text)) {
-        store_.writeFailed();
+        failed_ = true;
         return;
     }
     written_ = text;

@@ -18,7 +18,8 @@ class Store;
 // Keeps one window's state in the store while the window is open. The first change not yet
 // written starts a write at most kDelay later, however many changes follow; nothing is written
 // while the state is what it was when the window opened or was last settled. A successful save,
-// an emptied sheet and a close remove the file; a window that goes away unclosed leaves it.
+// an emptied sheet and a close remove the file; a window that goes away unclosed leaves it. A
+// write that fails is told at the window's next settle or close.
 class Mirror : public forms::WindowListener {
   public:
     // The state as a record; nothing when none of it needs keeping.
@@ -56,6 +57,7 @@ class Mirror : public forms::WindowListener {
     void flush();
     bool write(const std::string& text);
     void removeFile();
+    void tellFailure();
 
     Store& store_;
     std::string kind_;
@@ -68,6 +70,7 @@ class Mirror : public forms::WindowListener {
     bool pending_ = false;  // a write is due
     unsigned round_ = 0;    // tells a due write from one that was called off
     bool onDisk_ = false;
+    bool failed_ = false;   // a write failed, not told yet
     std::string baseline_;  // the state nothing needs to keep
     std::string written_;   // the state the file holds, or the baseline
     FileLock lock_;

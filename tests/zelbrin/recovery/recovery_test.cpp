@@ -204,6 +204,64 @@ TEST_F(ZelbrinRecovery, ThePageOptionsAndPictureNameComeBackWithTheCard) {
     expectPageOptions(again.card);
 }
 
+// The store cannot write: a file stands where its folder would be. A person types a bout's name
+// at 7 keys a second through the moment the first copy fails; the failure is told once, when the
+// window is next saved or closed, and never while keys are coming.
+struct FailureTold {
+    const char* name;
+    void (*end)(ZelbrinRun&);
+};
+void PrintTo(const FailureTold& f, std::ostream* out) {
+    *out << f.name;
+}
+const FailureTold kFailureTold[] = {
+    {"OnTheSave", [](ZelbrinRun& r) { r.first().mnusave.click(); }},
+    {"OnTheReturn", [](ZelbrinRun& r) { r.first().mnuback.click(); }},
+    {"OnTheCloseBoxOfTheSecond", [](ZelbrinRun& r) { r.second().close(); }},
+};
+
+class BrokenStoreWhileTyping : public ZelbrinRecovery,
+                               public ::testing::WithParamInterface<FailureTold> {};
+
+TEST_P(BrokenStoreWhileTyping, TellsTheFailureOnlyWhenTheWindowIsSavedOrClosed) {
+    std::ofstream(stateHome_ / "not-a-folder") << "x";
+    ::setenv("XDG_STATE_HOME", (stateHome_ / "not-a-folder").c_str(), 1);
+    ZelbrinRun& run = restart();
+    run.launcher.ShowResults();
+    run.first().hiduke.setText("11月24日");
+    run.first().dantai.setText("ABC");
+    const std::string keys = "abcdefghijklmnopqrstuvwxyzABCD";
+    std::string typed;
+    for (char key : keys) {
+        typed += key;
+        run.first().match(0).setText(typed);
+        desktop.advanceClock(143);
+    }
+    desktop.advanceClock(5000);
+    EXPECT_TRUE(desktop.boxes.empty()) << "nothing comes up while the person types";
+    EXPECT_EQ(run.first().match(0).text(), keys) << "every key reached the box";
+
+    desktop.queueAnswer(forms::Answer::Ok);
+    GetParam().end(run);
+    int told = 0;
+    for (const auto& box : desktop.boxes)
+        told += box.text == "自動保存できませんでした。" && box.buttons == forms::Buttons::Ok;
+    EXPECT_EQ(told, 1);
+
+    // Once in a run: the next window to fail says nothing.
+    run.launcher.ShowCard();
+    run.card.kaijo.setText("後楽園");
+    desktop.advanceClock(1000);
+    run.card.mnuback.click();
+    told = 0;
+    for (const auto& box : desktop.boxes)
+        told += box.text == "自動保存できませんでした。";
+    EXPECT_EQ(told, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BrokenStoreWhileTyping, ::testing::ValuesIn(kFailureTold),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ZelbrinRecovery, BothComeBackInTurn) {
     ZelbrinRun& killed = restart();
     killed.launcher.ShowResults();
