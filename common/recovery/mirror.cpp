@@ -133,7 +133,7 @@ bool Mirror::write(const std::string& text) {
     if (!lock_.held())
         return false;
     store_.report(Store::Event::Writing, path, text);
-    if (!replaceFile(path, cp932::encode(text)))
+    if (!replaceFile(path, cp932::encode(text), Links::Refuse))
         return false;
     onDisk_ = true;
     store_.report(Store::Event::Written, path, text);

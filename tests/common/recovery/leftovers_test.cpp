@@ -80,18 +80,33 @@ TEST_F(RecoveryFolder, AFileLeftByAnotherProgramIsTakenOverUnderTheNewName) {
     EXPECT_TRUE(files().empty());
 }
 
-TEST_F(RecoveryFolder, OnlyTheNewestOfAKindIsOfferedAndTheOthersAreSetAside) {
+// Each start offers the newest; the others wait as they are, for the starts that follow, unless
+// they last changed more than 30 days ago.
+TEST_F(RecoveryFolder, TheNewestOfAKindIsOfferedAndTheOthersWaitTheirTurn) {
     const std::string oldest = leaveFile(101, sheetRecord("oldest"), 3);
     const std::string newest = leaveFile(102, sheetRecord("newest"), 1);
     const std::string older = leaveFile(103, sheetRecord("older"), 2);
+    const std::string stale = leaveFile(104, sheetRecord("stale"), 31);
+    const Names waiting{oldest, oldest + ".lock", newest, newest + ".lock", older, older + ".lock"};
     std::vector<Leftover> found = leftovers(desktop);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].text(), sheetRecord("newest"));
-    EXPECT_EQ(files(), (Names{oldest + ".old", newest, newest + ".lock", older + ".old"}));
-    EXPECT_EQ(readBytes(path(older + ".old")), sheetRecord("older"));
+    EXPECT_EQ(files(), waiting) << "nothing set aside, the stale one gone";
+    EXPECT_EQ(readBytes(path(older)), sheetRecord("older"));
 
     found.clear();  // neither taken nor refused: offered again next time
-    EXPECT_EQ(leftovers(desktop).size(), 1u);
+    found = leftovers(desktop);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].text(), sheetRecord("newest"));
+    for (const char* next : {"older", "oldest"}) {
+        found[0].discard();
+        found = leftovers(desktop);
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].text(), sheetRecord(next));
+    }
+    found[0].discard();
+    EXPECT_TRUE(leftovers(desktop).empty());
+    EXPECT_TRUE(files().empty());
 }
 
 TEST_F(RecoveryFolder, ARefusedFileGoes) {
@@ -204,6 +219,20 @@ const Clearing kClearings[] = {
      [](RecoveryFolder& f) {
          const std::string name = ".x.txt.tmp";
          std::ofstream(static_cast<ClearOut&>(f).path(name)) << "\"torn";
+         return name;
+     },
+     false},
+    {"CopyWithoutItsLockOf29Days",
+     [](RecoveryFolder& f) {
+         const std::string name = static_cast<ClearOut&>(f).leaveFile(101, sheetRecord("x"), 29);
+         fs::remove(static_cast<ClearOut&>(f).path(name) + ".lock");
+         return name;
+     },
+     true},
+    {"CopyWithoutItsLockOf31Days",
+     [](RecoveryFolder& f) {
+         const std::string name = static_cast<ClearOut&>(f).leaveFile(101, sheetRecord("x"), 31);
+         fs::remove(static_cast<ClearOut&>(f).path(name) + ".lock");
          return name;
      },
      false},
