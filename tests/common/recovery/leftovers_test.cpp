@@ -192,6 +192,11 @@ class ClearOut : public RecoveryFolder, public ::testing::WithParamInterface<Cle
         backdate(path(name), days);
         return name;
     }
+    std::string withoutLock(int days) {
+        const std::string name = leaveFile(101, sheetRecord("unlocked"), days);
+        fs::remove(path(name) + ".lock");
+        return name;
+    }
     std::string elsewhere(bool folderExists, int days) {
         const fs::path other = stateHome_ / "a folder elsewhere";
         if (folderExists)
@@ -223,19 +228,9 @@ const Clearing kClearings[] = {
      },
      false},
     {"CopyWithoutItsLockOf29Days",
-     [](RecoveryFolder& f) {
-         const std::string name = static_cast<ClearOut&>(f).leaveFile(101, sheetRecord("x"), 29);
-         fs::remove(static_cast<ClearOut&>(f).path(name) + ".lock");
-         return name;
-     },
-     true},
+     [](RecoveryFolder& f) { return static_cast<ClearOut&>(f).withoutLock(29); }, true},
     {"CopyWithoutItsLockOf31Days",
-     [](RecoveryFolder& f) {
-         const std::string name = static_cast<ClearOut&>(f).leaveFile(101, sheetRecord("x"), 31);
-         fs::remove(static_cast<ClearOut&>(f).path(name) + ".lock");
-         return name;
-     },
-     false},
+     [](RecoveryFolder& f) { return static_cast<ClearOut&>(f).withoutLock(31); }, false},
     {"LockWithoutItsFile",
      [](RecoveryFolder& f) {
          const std::string name = static_cast<ClearOut&>(f).leaveFile(101, "x");
