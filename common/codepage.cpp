@@ -1,101 +1,85 @@
 #include "common/codepage.h"
 
-#include <iconv.h>
+#include <cstdint>
+#include <iterator>
+#include <vector>
 
-#include <algorithm>
-#include <cerrno>
+#include "common/codepage/table.h"
 
 namespace cp932 {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// Single bytes Windows accepts but iconv rejects: 0x80, 0xA0 and 0xFD..0xFF.
-constexpr char32_t kPrivateA0 = 0xF8F0;
-constexpr char32_t kPrivateFD = 0xF8F1;
+constexpr std::uint16_t kNotWritten = 0xFFFF;
 
-class Converter {
-  public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-    ~Converter() {
-        if (ok())
-            iconv_close(cd_);
+// The byte or pair of every character of the Basic Multilingual Plane, kNotWritten for those
+// not written.
+const std::vector<std::uint16_t>& bmpCodes() {
+    static const std::vector<std::uint16_t> codes = [] {
+        std::vector<std::uint16_t> all(0x10000, kNotWritten);
+        for (unsigned i = 0; i < table::kEncodeCount; ++i)
+            all[table::kEncodeFrom[i]] = table::kEncodeTo[i];
+        return all;
+    }();
+    return codes;
+}
+
+char16_t pairAt(unsigned char lead, unsigned char trail) {
+    const unsigned row = table::kLeadRow[lead];
+    if (row == 0 || trail < table::kFirstTrail || trail > table::kLastTrail)
+        return table::kNone;
+    return table::kPairs[row - 1][trail - table::kFirstTrail];
+}
+
+// Writes the UTF-8 of `cp` at `at` and returns the end.
+char* putUtf8(char32_t cp, char* at) {
+    if (cp < 0x80) {
+        *at++ = static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        *at++ = static_cast<char>(0xC0 | (cp >> 6));
+        *at++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        *at++ = static_cast<char>(0xE0 | (cp >> 12));
+        *at++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *at++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        *at++ = static_cast<char>(0xF0 | (cp >> 18));
+        *at++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        *at++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *at++ = static_cast<char>(0x80 | (cp & 0x3F));
     }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
+    return at;
+}
 
-    // Appends the conversion of the longest convertible start of `in` to `out` and returns
-    // the number of bytes used; stops at the first sequence it cannot convert.
-    std::size_t convertRun(std::string_view in, std::string& out) {
-        if (!ok())
-            return copyAscii(in, out);
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        // Slices and a buffer of fixed size: the work of each call stays bounded however
-        // many bad sequences split the text into runs.
-        constexpr std::size_t kSlice = 4096;
-        char buffer[4 * kSlice];
-        std::size_t used = 0;
-        while (used < in.size()) {
-            const std::size_t slice = std::min(in.size() - used, kSlice);
-            char* inp = const_cast<char*>(in.data() + used);
-            std::size_t inLeft = slice;
-            char* outp = buffer;
-            std::size_t outLeft = sizeof buffer;
-            const std::size_t result = iconv(cd_, &inp, &inLeft, &outp, &outLeft);
-            const int error = errno;
-            out.append(buffer, static_cast<std::size_t>(outp - buffer));
-            used += slice - inLeft;
-            if (result != static_cast<std::size_t>(-1) || error == E2BIG)
-                continue;
-            // A character cut by the end of the slice is read whole with the next one.
-            if (error == EINVAL && inLeft < slice && used + inLeft < in.size())
-                continue;
-            break;
-        }
-        return used;
+// Gathers the output in a small buffer, so that a character is not an append of its own.
+class Output {
+  public:
+    explicit Output(std::size_t expected) { text_.reserve(expected); }
+
+    // Room for one character of up to four bytes; `advance` takes its end.
+    char* room() {
+        if (std::end(buffer_) - at_ < 4)
+            flush();
+        return at_;
+    }
+    void advance(char* end) { at_ = end; }
+
+    std::string take() {
+        flush();
+        return std::move(text_);
     }
 
   private:
-    bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-
-    static std::size_t copyAscii(std::string_view in, std::string& out) {
-        std::size_t n = 0;
-        while (n < in.size() && static_cast<unsigned char>(in[n]) < 0x80)
-            ++n;
-        out.append(in.substr(0, n));
-        return n;
+    void flush() {
+        text_.append(buffer_, at_);
+        at_ = buffer_;
     }
 
-    iconv_t cd_;
+    std::string text_;
+    char buffer_[4096];
+    char* at_ = buffer_;
 };
-
-Converter& decoder() {
-    thread_local Converter converter("UTF-8", "CP932");
-    return converter;
-}
-
-Converter& encoder() {
-    thread_local Converter converter("CP932", "UTF-8");
-    return converter;
-}
-
-void appendUtf8(char32_t cp, std::string& out) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 // The code point starting at `s`, and its length; length 0 when the bytes are not UTF-8.
 std::size_t decodeUtf8(std::string_view s, char32_t& cp) {
@@ -146,70 +130,68 @@ bool isTrailByte(unsigned char b) {
 }  // namespace
 
 std::string decode(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 2);
+    Output out(bytes.size() + bytes.size() / 2);
     std::size_t pos = 0;
     while (pos < bytes.size()) {
-        pos += decoder().convertRun(bytes.substr(pos), out);
-        if (pos >= bytes.size())
-            break;
         const auto b = static_cast<unsigned char>(bytes[pos]);
-        if (b == 0x80) {
-            appendUtf8(0x80, out);
-        } else if (b == 0xA0) {
-            appendUtf8(kPrivateA0, out);
-        } else if (b >= 0xFD) {
-            appendUtf8(kPrivateFD + (b - 0xFD), out);
-        } else {
-            appendUtf8(kReplacement, out);
-            // An ASCII byte after a bad lead byte is read again on its own, so a quote,
-            // comma or line end is never swallowed.
-            if (isLeadByte(b) && pos + 1 < bytes.size()) {
-                const auto next = static_cast<unsigned char>(bytes[pos + 1]);
-                if (next >= 0x80 && isTrailByte(next))
-                    ++pos;
+        if (const char16_t single = table::kSingle[b]; single != table::kNone) {
+            out.advance(putUtf8(single, out.room()));
+            ++pos;
+            continue;
+        }
+        if (pos + 1 < bytes.size()) {
+            const char16_t pair = pairAt(b, static_cast<unsigned char>(bytes[pos + 1]));
+            if (pair != table::kNone) {
+                out.advance(putUtf8(pair, out.room()));
+                pos += 2;
+                continue;
             }
+        }
+        out.advance(putUtf8(kReplacement, out.room()));
+        // An ASCII byte after a bad lead byte is read again on its own, so a quote, comma or
+        // line end is never swallowed.
+        if (isLeadByte(b) && pos + 1 < bytes.size()) {
+            const auto next = static_cast<unsigned char>(bytes[pos + 1]);
+            if (next >= 0x80 && isTrailByte(next))
+                ++pos;
         }
         ++pos;
     }
-    return out;
+    return out.take();
 }
 
 std::string encode(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
+    const std::vector<std::uint16_t>& codes = bmpCodes();
+    Output out(utf8.size());
     std::size_t pos = 0;
     while (pos < utf8.size()) {
-        pos += encoder().convertRun(utf8.substr(pos), out);
-        if (pos >= utf8.size())
-            break;
         char32_t cp = 0;
         const std::size_t length = decodeUtf8(utf8.substr(pos), cp);
-        if (length == 0) {
-            out += '?';
-        } else if (cp == 0x80) {
-            out += '\x80';
-        } else if (cp == kPrivateA0) {
-            out += '\xA0';
-        } else if (cp >= kPrivateFD && cp <= kPrivateFD + 2) {
-            out += static_cast<char>(0xFD + (cp - kPrivateFD));
-        } else {
-            out += '?';
-        }
         pos += length > 0 ? length : 1;
+        if (length > 0 && cp >= table::kDroppedFirst && cp <= table::kDroppedLast)
+            continue;
+        const std::uint16_t code = length > 0 && cp < codes.size() ? codes[cp] : kNotWritten;
+        char* at = out.room();
+        if (code == kNotWritten) {
+            *at++ = '?';
+        } else {
+            if (code > 0xFF)
+                *at++ = static_cast<char>(code >> 8);
+            *at++ = static_cast<char>(code & 0xFF);
+        }
+        out.advance(at);
     }
-    return out;
+    return out.take();
 }
 
 bool canHold(char32_t codePoint) {
     if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
         return false;
-    std::string utf8;
-    appendUtf8(codePoint, utf8);
-    return canHold(utf8);
+    char utf8[4];
+    return canHold(std::string_view(utf8, putUtf8(codePoint, utf8)));
 }
 
-// Held means it reads back as the same text: iconv writes a few characters as a neighbour
+// Held means it reads back as the same text: a few characters are written as a neighbour
 // (U+00A5 as 0x5C, which reads back as a backslash), and those do not count.
 bool canHold(std::string_view utf8) {
     return decode(encode(utf8)) == utf8;

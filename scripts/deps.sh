@@ -1,4 +1,5 @@
-# Sourced by ./run and ./test: installs the Debian packages the project needs.
+# Sourced by ./run, ./test and the scripts: installs the Debian packages the project needs, and
+# configures and builds.
 # Usage: ensure_packages [extra packages...]
 
 project_packages=(
@@ -16,10 +17,11 @@ test_packages=(
   xvfb openbox x11-utils dbus at-spi2-core python3-pyatspi
 )
 
-# What the Windows build needs: the cross compiler, Debian's source tools for Qt's source, Wine
-# to run the tests, NSIS for the setup program, and xdotool with xclip to drive the windows.
+# What the Windows build needs: the cross compiler, Debian's source tools for Qt's source, Python
+# for the icons, Wine to run the tests, NSIS for the setup program, and xdotool with xclip to
+# drive the windows.
 windows_packages=(
-  g++-mingw-w64-x86-64-posix mingw-w64-tools dpkg-dev xz-utils wine wine64 nsis zip
+  g++-mingw-w64-x86-64-posix mingw-w64-tools dpkg-dev xz-utils python3 wine wine64 nsis zip
   xvfb openbox xdotool xclip x11-utils
 )
 
@@ -47,4 +49,21 @@ configure_and_build() {
     cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
   fi
   cmake --build "$dir"
+}
+
+windows_configure() {
+  # windows_configure BUILD_DIR: Qt for Windows (scripts/windows-qt), then BUILD_DIR configured to
+  # cross-build with it; a folder configured with another Qt is made again.
+  local dir=$1 qt toolchain
+  ensure_packages "${windows_packages[@]}"
+  qt=$("$root/scripts/windows-qt")
+  toolchain="$qt/lib/cmake/Qt6/qt.toolchain.cmake"
+  if [ -f "$dir/CMakeCache.txt" ] &&
+    ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$toolchain" "$dir/CMakeCache.txt"; then
+    rm -rf "$dir"
+  fi
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWARNINGS_AS_ERRORS=ON \
+      -DCMAKE_TOOLCHAIN_FILE="$toolchain" >/dev/null
+  fi
 }

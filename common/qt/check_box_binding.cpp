@@ -2,6 +2,7 @@
 
 #include <QStyle>
 
+#include "common/qt/check_box_style.h"
 #include "common/qt/convert.h"
 
 namespace qtforms {
@@ -11,6 +12,7 @@ CheckBoxBinding::CheckBoxBinding(forms::CheckBox& model, Twips twips, QWidget* c
     // A button fills with its Button role by default; a check box shows the Window colour.
     widget_->setBackgroundRole(QPalette::Window);
     widget_->setAutoFillBackground(true);
+    letIndicatorGrow(widget_);
     connect(widget_, &QCheckBox::clicked, this, [this] {
         auto* box = as<forms::CheckBox>();
         if (!box)

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "common/qt/japanese_faces.h"
+
 namespace qtforms {
 
 QColor qColour(BasicColour colour) {
@@ -34,22 +36,17 @@ std::string toCrLf(const QString& text) {
 
 namespace {
 
-QStringList gothicFaces() {
-    return {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")};
-}
-
-bool isLayoutFace(const std::string& name) {
-    return name == "ＭＳ Ｐゴシック" || name == "ＨＧｺﾞｼｯｸE-PRO";
+// The faces the layouts name.
+QStringList namedFaces() {
+    return {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("ＨＧｺﾞｼｯｸE-PRO")};
 }
 
 }  // namespace
 
 QFont qFont(const forms::Font& font) {
     QFont f = QApplication::font();
-    // The layouts' faces are named by the installed ones straight away: a name that no font
-    // has would cost a search through every installed font.
-    if (isLayoutFace(font.name))
-        f.setFamilies(gothicFaces());
+    if (const QString name = qText(font.name); namedFaces().contains(name))
+        f.setFamilies(layoutFaces(name));
     else if (!font.name.empty())
         f.setFamily(qText(font.name));
     if (font.size > 0)
@@ -61,8 +58,11 @@ QFont qFont(const forms::Font& font) {
 
 void installFontSubstitutions() {
     static const bool installed = [] {
-        QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), gothicFaces());
-        QFont::insertSubstitutions(QStringLiteral("ＨＧｺﾞｼｯｸE-PRO"), gothicFaces());
+        for (const QString& named : namedFaces()) {
+            QStringList faces = layoutFaces(named);
+            faces.removeAll(named);
+            QFont::insertSubstitutions(named, faces);
+        }
         return true;
     }();
     (void)installed;

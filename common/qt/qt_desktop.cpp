@@ -165,9 +165,17 @@ forms::PrintOutcome QtDesktop::printRequest(forms::Window& window, forms::PrintL
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(qText(window.caption()));
     preparePrinter(printer, qText(proposedFile));
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
-    if (dialog.exec() != QDialog::Accepted)
-        return forms::PrintOutcome::Cancelled;
+    if (printsThroughSaveDialog()) {
+        const std::string file = saveFileQuestion(proposedFile, "PDF (*.pdf)");
+        if (file.empty())
+            return forms::PrintOutcome::Cancelled;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(qText(file));
+    } else {
+        QPrintDialog dialog(&printer, QApplication::activeWindow());
+        if (dialog.exec() != QDialog::Accepted)
+            return forms::PrintOutcome::Cancelled;
+    }
     return printWindow(printer, window, look) ? forms::PrintOutcome::Printed
                                               : forms::PrintOutcome::Failed;
 }

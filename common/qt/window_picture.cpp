@@ -1,12 +1,10 @@
 #include "common/qt/window_picture.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPixmap>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <algorithm>
 #include <utility>
 
@@ -53,16 +51,6 @@ QImage windowPicture(forms::Window& window) {
 bool printsToFile(const QString& name, const QString& makeAndModel) {
     return name.isEmpty() || name.contains("pdf", Qt::CaseInsensitive) ||
            makeAndModel.contains("pdf", Qt::CaseInsensitive);
-}
-
-void preparePrinter(QPrinter& printer, const QString& proposedFile) {
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Landscape);
-    const QPrinterInfo system = QPrinterInfo::defaultPrinter();
-    // Set as a path: the dialog's own proposal, made from the document's name, drops what
-    // follows its last "." and lies in the home folder.
-    if (printsToFile(system.printerName(), system.makeAndModel()))
-        printer.setOutputFileName(QDir::current().filePath(proposedFile));
 }
 
 namespace {

@@ -39,9 +39,13 @@ class OffscreenWindow {
 // box is empty.
 QImage windowPicture(forms::Window& window);
 
-// A4 landscape. When the system has no printer of its own, or prints to a PDF file by default,
-// the printer writes `proposedFile` in the working directory.
+// A4 landscape. On Linux, when the system has no printer of its own or prints to a PDF file by
+// default, the printer writes `proposedFile` in the working directory; Windows' print dialog
+// takes no file (printer_setup_linux.cpp, printer_setup_windows.cpp).
 void preparePrinter(QPrinter& printer, const QString& proposedFile);
+// With no printer to print on, the PDF file is asked for with a save dialog in place of the
+// print dialog: on Windows, whose print dialog offers no file of its own.
+bool printsThroughSaveDialog();
 // A default printer of that name and model writes a PDF file rather than paper.
 bool printsToFile(const QString& name, const QString& makeAndModel);
 

@@ -13,7 +13,8 @@ std::string stateFolder(const std::string& program) {
     const std::string base = platform::stateHome();
     if (base.empty())
         return {};
-    return base + "/" + program + "/recovery";
+    // A root ("/", "C:/") ends with its slash already.
+    return base + (base.ends_with('/') ? "" : "/") + program + "/recovery";
 }
 
 std::string hashOf(const std::string& text) {

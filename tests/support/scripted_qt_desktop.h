@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QPrinter>
 #include <QString>
 #include <deque>
@@ -13,9 +14,10 @@
 #include "tests/support/counting_desktop.h"
 
 // The Qt desktop with the person played: message boxes are recorded and answered OK, the save
-// dialog answers with the next queued path (the empty text is Cancel), and the print dialog
-// with the next queued PDF file and paper, which is printed to without a dialog (the empty
-// text is Cancel). A question that meets an empty queue fails the test.
+// dialog answers with the next queued path (the empty text is Cancel), and the print dialog (or,
+// with no printer on Windows, the PDF's save dialog) with the next queued PDF file and paper,
+// which is printed to without a dialog (the empty text is Cancel). A question that meets an
+// empty queue fails the test.
 class ScriptedQtDesktop : public CountingDesktop {
   public:
     using CountingDesktop::CountingDesktop;
@@ -41,7 +43,11 @@ class ScriptedQtDesktop : public CountingDesktop {
         ++printRequests;
         QPrinter printer(QPrinter::HighResolution);
         qtforms::preparePrinter(printer, QString::fromStdString(proposedFile));
-        printQuestions.push_back({look, printer.outputFileName().toStdString()});
+        // Without a print dialog, the save dialog proposes the file in the working directory.
+        const QString offered = qtforms::printsThroughSaveDialog()
+                                    ? QDir::current().filePath(QString::fromStdString(proposedFile))
+                                    : printer.outputFileName();
+        printQuestions.push_back({look, offered.toStdString()});
         if (prints_.empty()) {
             ADD_FAILURE() << "unexpected print dialog";
             return forms::PrintOutcome::Cancelled;

@@ -1,51 +1,36 @@
 #include "tests/support/state_home.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cstdlib>
+#include <chrono>
+
+#include "tests/support/environment.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::optional<std::string> variable(const char* name) {
-    if (const char* value = std::getenv(name))
-        return value;
-    return std::nullopt;
-}
-
-void restore(const char* name, const std::optional<std::string>& value) {
-    if (value)
-        ::setenv(name, value->c_str(), 1);
-    else
-        ::unsetenv(name);
-}
-
 void setTime(const std::string& path, std::time_t when) {
-    const timespec times[2] = {{when, 0}, {when, 0}};
-    ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW);
+    std::error_code ignored;
+    fs::last_write_time(
+        path, std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(when)),
+        ignored);
 }
 
 }  // namespace
 
 void InTempDirWithState::SetUp() {
     InTempDir::SetUp();
-    std::string templ = (fs::temp_directory_path() / "forms-state-XXXXXX").string();
-    ASSERT_NE(mkdtemp(templ.data()), nullptr);
-    stateHome_ = templ;
-    previousState_ = variable("XDG_STATE_HOME");
-    previousZone_ = variable("TZ");
-    ::setenv("XDG_STATE_HOME", templ.c_str(), 1);
-    ::setenv("TZ", "UTC", 1);
-    ::tzset();
+    stateHome_ = makeTempFolder("forms-state-");
+    ASSERT_FALSE(stateHome_.empty());
+    previousState_ = variable(kStateHomeVariable);
+    previousZone_ = timeZone();
+    setVariable(kStateHomeVariable, stateHome_.string());
+    useTimeZone("UTC");
 }
 
 void InTempDirWithState::TearDown() {
-    restore("XDG_STATE_HOME", previousState_);
-    restore("TZ", previousZone_);
-    ::tzset();
+    setVariable(kStateHomeVariable, previousState_);
+    useTimeZone(previousZone_);
     std::error_code ignored;
     fs::remove_all(stateHome_, ignored);
     InTempDir::TearDown();

@@ -5,6 +5,13 @@
 #include <filesystem>
 #include <string>
 
+// A path from its UTF-8 name, and back: a std::string is not UTF-8 to every system's library.
+std::filesystem::path utf8Path(const std::string& name);
+std::string utf8Name(const std::filesystem::path& path);
+
+// A new, empty folder, only for this user, in the system's temporary folder.
+std::filesystem::path makeTempFolder(const std::string& stem);
+
 // Runs each test in a fresh, empty working directory that is removed afterwards.
 class InTempDir : public ::testing::Test {
   protected:

@@ -12,6 +12,12 @@ case "$1" in
       rm -rf "$WINEPREFIX"
       mkdir -p "$WINEPREFIX"
       wineboot --init >/dev/null 2>&1
+      # Text smoothed as Windows does it out of the box (ClearType); Wine draws it unsmoothed,
+      # and then without the bold that it makes up for a face that has none.
+      desktop='HKCU\Control Panel\Desktop'
+      wine reg add "$desktop" /v FontSmoothing /t REG_SZ /d 2 /f >/dev/null 2>&1
+      wine reg add "$desktop" /v FontSmoothingType /t REG_DWORD /d 2 /f >/dev/null 2>&1
+      wine reg add "$desktop" /v FontSmoothingOrientation /t REG_DWORD /d 1 /f >/dev/null 2>&1
       wineserver --wait
       touch "$WINEPREFIX/.ready"
     fi

@@ -56,7 +56,7 @@ std::string usableStem(std::string stem) {
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
     if (std::find(kDevices.begin(), kDevices.end(), name) != kDevices.end())
-        stem.insert(end, "_");
+        return stem.substr(0, end) + "_" + stem.substr(end);
     return stem;
 }
 

@@ -3,14 +3,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -131,29 +128,6 @@ TEST_F(DesktopBoxes, TheToolkitsOwnDialogsSpeakJapanese) {
     QDialogButtonBox buttons(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
     EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), "キャンセル");
     EXPECT_EQ(buttons.button(QDialogButtonBox::Save)->text(), "保存");
-}
-
-// Without a printer of its own the system prints to a PDF file, which the dialog proposes in
-// the working directory under the name given, dots and all.
-TEST_F(DesktopBoxes, ThePrintDialogProposesAPdfInTheWorkingDirectory) {
-    form->setCaption("Spring Cup 2.0");
-    std::string proposed, shown;
-    QPageLayout page;
-    atNextBox([&](QWidget* w) {
-        auto* dialog = qobject_cast<QPrintDialog*>(w);
-        ASSERT_NE(dialog, nullptr);
-        proposed = dialog->printer()->outputFileName().toStdString();
-        page = dialog->printer()->pageLayout();
-        if (auto* name = dialog->findChild<QLineEdit*>("filename"))
-            shown = name->text().toStdString();
-        dialog->reject();
-    });
-    EXPECT_EQ(desktop->printRequest(*form, PrintLook::AsShown, "Spring Cup 2.0.pdf"),
-              PrintOutcome::Cancelled);
-    EXPECT_EQ(shown, QDir::current().filePath("Spring Cup 2.0.pdf").toStdString());
-    EXPECT_EQ(proposed, shown);
-    EXPECT_EQ(page.pageSize().id(), QPageSize::A4);
-    EXPECT_EQ(page.orientation(), QPageLayout::Landscape);
 }
 
 // A real default printer stays the one the dialog offers; a PDF printer gives way to the file.

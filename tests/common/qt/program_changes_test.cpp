@@ -193,20 +193,6 @@ TEST_F(ProgramChange, AutoSizedLabelFollowsItsTextAndKeepsItsCorner) {
     EXPECT_EQ(form->Label2.width(), 195);
 }
 
-// The layouts' faces, and the default of a control that names none, are the installed gothic
-// faces in order.
-TEST_F(ProgramChange, LayoutFontsResolveToInstalledFaces) {
-    const QStringList gothic{"IPAPGothic", "Noto Sans CJK JP"};
-    const QFont font = widget(form->Command1)->font();
-    EXPECT_EQ(font.families(), gothic);
-    EXPECT_DOUBLE_EQ(font.pointSizeF(), 9.0);
-    EXPECT_TRUE(font.bold());
-    EXPECT_EQ(QFontInfo(font).family(), "IPAPGothic");
-    const QFont plain = widget(form->Text1)->font();
-    EXPECT_EQ(plain.families(), gothic);
-    EXPECT_EQ(QFontInfo(plain).family(), "IPAPGothic");
-}
-
 // A long run of every kind of change the program makes to a list, names repeating: after
 // each one the widget shows the model's items and selection.
 TEST_F(ProgramChange, ListRowsFollowEveryChange) {

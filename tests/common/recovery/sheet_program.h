@@ -1,8 +1,5 @@
 #pragma once
 
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <ctime>
 #include <fstream>
@@ -11,6 +8,7 @@
 
 #include "common/forms/controls.h"
 #include "common/forms/window.h"
+#include "common/platform/system.h"
 #include "common/recovery/leftovers.h"
 #include "common/recovery/mirror.h"
 #include "common/recovery/record_shape.h"
@@ -64,7 +62,7 @@ class RecoveryFolder : public InTempDirWithState {
         return Store(desktop, kProgram).namePrefix() + kSheetKind + "-" + std::to_string(pid) +
                ".txt";
     }
-    std::string ownName() { return nameFor(::getpid()); }
+    std::string ownName() { return nameFor(platform::processId()); }
 
     // A file as a program that ended abnormally leaves it: the record, and its lock holding
     // the working directory it was started in.

@@ -168,7 +168,9 @@ TEST_F(BracketFiles, BlankTitlesAreRefusedButSpacesAroundTextAreKept) {
 // Mend: a title that cannot be a plain file name here writes nothing and says so. 80
 // characters of three bytes make a name too long for its temporary file.
 TEST_F(BracketFiles, TitleThatCannotNameAFileIsReportedAndWritesNothing) {
+    // Windows names this folder "%".
     std::filesystem::create_directory("%..");
+    const std::vector<std::string> folder = listing();
     std::string eighty;
     for (int i = 0; i < 80; ++i)
         eighty += "選";
@@ -187,7 +189,7 @@ TEST_F(BracketFiles, TitleThatCannotNameAFileIsReportedAndWritesNothing) {
         person.queueAnswer(Answer::Ok);
         board.mnusave.click();
         expectOnlyBox("%" + title + ".txt" + why, Buttons::Ok, "Vornak");
-        EXPECT_EQ(listing(), std::vector<std::string>{"%.."});
+        EXPECT_EQ(listing(), folder);
         EXPECT_TRUE(std::filesystem::is_empty("%.."));
         EXPECT_EQ(person.beeps, 0);
     }

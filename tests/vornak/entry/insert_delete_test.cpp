@@ -1,6 +1,5 @@
-#include <sys/stat.h>
-
 #include <algorithm>
+#include <filesystem>
 #include <ostream>
 
 #include "tests/vornak/entry/entry_fixture.h"
@@ -222,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the count follow as after any insert or delete.
 TEST_F(EditEntrants, UnwritableEntrantFileIsReportedByInsertAndDelete) {
     writeBytes("vornak.txt", kOneLineABC);
-    ASSERT_EQ(chmod("vornak.txt", 0444), 0);
+    std::filesystem::permissions("vornak.txt", std::filesystem::perms(0444));
     Form1& f = open();
     desktop.queueAnswer(forms::Answer::Ok);
     desktop.queueAnswer(forms::Answer::Ok);

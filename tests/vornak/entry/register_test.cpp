@@ -1,5 +1,4 @@
-#include <sys/stat.h>
-
+#include <filesystem>
 #include <ostream>
 
 #include "tests/vornak/entry/entry_fixture.h"
@@ -146,7 +145,7 @@ class RegisterReadOnly : public EntryWindow, public ::testing::WithParamInterfac
 TEST_P(RegisterReadOnly, KeepsTheOldFileTellsAndGoesOn) {
     const std::string oldBytes = "\"old\"\r\n";
     writeBytes(GetParam().readOnly, oldBytes);
-    ASSERT_EQ(chmod(GetParam().readOnly, 0444), 0);
+    std::filesystem::permissions(GetParam().readOnly, std::filesystem::perms(0444));
     Form1& f = open();
     f.Text2.setText("title");
     desktop.queueAnswer(forms::Answer::Ok);

@@ -1,0 +1,7 @@
+#include "common/qt/check_box_style.h"
+
+namespace qtforms {
+
+void letIndicatorGrow(QCheckBox*) {}
+
+}  // namespace qtforms
