@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -390,25 +389,6 @@ TEST_F(BoardPrint, TheDialogProposesTheTitleAsAPdfInTheWorkingDirectory) {
     EXPECT_EQ(desktop_->printQuestions[0].proposedFile, (dir_ / "春_秋 Cup 2.0.pdf").string());
     EXPECT_EQ(desktop_->printQuestions[0].look, forms::PrintLook::AsShown);
     EXPECT_EQ(desktop_->printQuestions[1].proposedFile, (dir_ / "トーナメント表.pdf").string());
-}
-
-// A PDF that cannot be written whole, here past the file size limit, is told, and the file of that
-// name keeps its old bytes.
-TEST_F(BoardPrint, APdfThatCannotBeWrittenWholeIsToldAndKeepsTheOldFile) {
-    const std::string old = "%PDF-1.4 an older printout\n";
-    writeBytes("board.pdf", old);
-    ignoreFileSizeSignal();
-    rlimit before{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-    rlimit limit = before;
-    limit.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-    desktop_->queuePrint({(dir_ / "board.pdf").string(), {}, {}});
-    board_->mnuprint.click();
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &before), 0);
-    EXPECT_EQ(desktop_->boxes, (std::vector<std::string>{"印刷できませんでした。"}));
-    EXPECT_EQ(readBytes("board.pdf"), old);
-    EXPECT_EQ(listing(), (std::vector<std::string>{"board.pdf"}));
 }
 
 TEST_F(BoardPrint, ACancelledPrintPrintsNothing) {

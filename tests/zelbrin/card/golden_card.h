@@ -6,11 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/temp_dir.h"
 #include "zelbrin/card/card_sheet.h"
 
 // The bytes of a file under tests/zelbrin/card/fixtures.
 inline std::string cardFixture(const std::string& name) {
-    std::ifstream in(std::string(CARD_FIXTURES) + "/" + name, std::ios::binary);
+    std::ifstream in(utf8Path(std::string(CARD_FIXTURES) + "/" + name), std::ios::binary);
     EXPECT_TRUE(in) << name;
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

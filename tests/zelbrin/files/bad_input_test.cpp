@@ -24,7 +24,7 @@ const std::string kStoredBefore = "13631488,255\r\n";
 const std::string kColourOptions = "8421376,16777215\r\n";
 
 std::string fixtureFile(const char* folder, const std::string& name) {
-    std::ifstream in(std::string(folder) + "/" + name, std::ios::binary);
+    std::ifstream in(utf8Path(std::string(folder) + "/" + name), std::ios::binary);
     EXPECT_TRUE(in) << name;
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -99,7 +99,7 @@ void pickFromList(forms::FileList& list, const std::string& file, const Put& put
 // The results windows opened on blue and red, a sheet typed on both, then the file picked.
 Shown pickResultsFile(ScriptedDesktop& desktop, const Put& put, bool click = true) {
     std::ofstream("ropt.txt") << kStoredBefore;
-    std::ofstream(kGoldenResultsFile) << "\"\"\r\n";
+    std::ofstream(utf8Path(kGoldenResultsFile)) << "\"\"\r\n";
     zelbrin::Form4 launcher(desktop);
     launcher.show();
     launcher.Command2.click();
@@ -117,7 +117,7 @@ Shown pickResultsFile(ScriptedDesktop& desktop, const Put& put, bool click = tru
 // The card window opened on blue and red, a card typed, then the file picked.
 Shown pickCardFile(ScriptedDesktop& desktop, const Put& put, bool click = true) {
     std::ofstream("ropt.txt") << kStoredBefore;
-    std::ofstream(kGoldenCardFile) << "\"\"\r\n";
+    std::ofstream(utf8Path(kGoldenCardFile)) << "\"\"\r\n";
     forms::Window launcher(desktop, forms::placedRow(forms::Kind::Window, "Form4"));
     Form3 card(desktop, launcher);
     card.show();

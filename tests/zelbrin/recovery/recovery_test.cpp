@@ -329,7 +329,7 @@ void PrintTo(const SheetKind& kind, std::ostream* out) {
     *out << kind.name;
 }
 std::string fixture(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(utf8Path(path), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 const SheetKind kSheetKinds[] = {

@@ -196,7 +196,7 @@ TEST_F(ResultsFiles, ANameThatCannotBeAFileNameIsRefused) {
 // Mend: a write that fails is told instead of the beep, and the old file stays whole.
 TEST_F(ResultsFiles, AFailedWriteIsToldAndKeepsTheOldFile) {
     writeBytes(kGolden, fixture(kGolden));
-    std::filesystem::permissions(kGolden, std::filesystem::perms::owner_read);
+    std::filesystem::permissions(utf8Path(kGolden), std::filesystem::perms::owner_read);
     Form1& f = openWithGolden();
     f.dantai.setText("ABC");
     f.kaijo.setText("changed");

@@ -45,7 +45,7 @@ class ResultsTest : public InTempDir {
     void fill(const zelbrin::ResultsSheet& s) { typeResults(first(), s); }
 
     static std::string fixture(const std::string& name) {
-        std::ifstream in(std::string(RESULTS_FIXTURES) + "/" + name, std::ios::binary);
+        std::ifstream in(utf8Path(std::string(RESULTS_FIXTURES) + "/" + name), std::ios::binary);
         EXPECT_TRUE(in) << name;
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }

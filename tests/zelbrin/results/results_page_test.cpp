@@ -148,7 +148,7 @@ TEST_F(ResultsPage, ANameThatCannotBeAFileNameIsRefusedWithoutABeep) {
 // Mend: the first beep comes before the write; a failed write is told instead of the second.
 TEST_F(ResultsPage, AFailedWriteIsToldInsteadOfTheSecondBeep) {
     writeBytes(kPage, "old page\r\n");
-    std::filesystem::permissions(kPage, std::filesystem::perms::owner_read);
+    std::filesystem::permissions(utf8Path(kPage), std::filesystem::perms::owner_read);
     Form1& f = openResults();
     fill(example());
     person.queueAnswer(forms::Answer::Ok);
