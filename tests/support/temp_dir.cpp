@@ -50,6 +50,11 @@ std::string utf8Name(const fs::path& path) {
     return std::string(name.begin(), name.end());
 }
 
+std::string programPath(const fs::path& path) {
+    const std::u8string name = path.generic_u8string();
+    return std::string(name.begin(), name.end());
+}
+
 void InTempDir::writeBytes(const std::string& name, const std::string& bytes) {
     std::ofstream out(utf8Path(name), std::ios::binary | std::ios::trunc);
     out << bytes;

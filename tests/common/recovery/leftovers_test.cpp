@@ -159,7 +159,7 @@ const Clearing kClearings[] = {
     {"TemporaryFileOfAWriteThatDied",
      [](RecoveryFolder& f) {
          const std::string name = ".x.txt.tmp";
-         std::ofstream(static_cast<ClearOut&>(f).path(name)) << "\"torn";
+         std::ofstream(static_cast<ClearOut&>(f).path(name), std::ios::binary) << "\"torn";
          return name;
      },
      false},

@@ -21,9 +21,10 @@ constexpr QSize kPictureSize(1602, 1074);
 class BoardPictureOnScreen : public MarkedBoardOnScreen {
   protected:
     QImage savePicture(const std::filesystem::path& path) {
-        desktop_->queueSavePath(path.string());
+        desktop_->queueSavePath(programPath(path));
         board_->mnupicture.click();
-        return QImage(QString::fromStdString(path.string())).convertToFormat(QImage::Format_RGB32);
+        return QImage(QString::fromStdString(programPath(path)))
+            .convertToFormat(QImage::Format_RGB32);
     }
 };
 
@@ -108,10 +109,10 @@ TEST_F(BoardPictureOnScreen, TheTitleShrinksTo16PixelsInThePictureBeforeItIsCut)
 
 TEST_F(BoardPictureOnScreen, AFailedWriteIsToldAndLeavesNothing) {
     const std::filesystem::path path = dir_ / "missing" / "board.png";
-    desktop_->queueSavePath(path.string());
+    desktop_->queueSavePath(programPath(path));
     board_->mnupicture.click();
     EXPECT_EQ(desktop_->boxes,
-              (std::vector<std::string>{path.string() + "を書き込めませんでした。"}));
+              (std::vector<std::string>{programPath(path) + "を書き込めませんでした。"}));
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 

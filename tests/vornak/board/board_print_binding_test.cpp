@@ -131,16 +131,16 @@ class BoardPrint : public MarkedBoardOnScreen {
     QString print(forms::MenuItem& item, const std::string& name,
                   std::optional<QPageSize::PageSizeId> paper = {},
                   std::optional<QPageLayout::Orientation> orientation = {}) {
-        const std::filesystem::path pdf = dir_ / name;
-        desktop_->queuePrint({pdf.string(), paper, orientation});
+        const std::filesystem::path pdf = dir_ / utf8Path(name);
+        desktop_->queuePrint({programPath(pdf), paper, orientation});
         item.click();
         EXPECT_TRUE(desktop_->boxes.empty());
         EXPECT_TRUE(std::filesystem::exists(pdf));
-        return QString::fromStdString(pdf.string());
+        return QString::fromStdString(programPath(pdf));
     }
     // Its page at `dpi` dots per inch.
     QImage page(const QString& pdf, int dpi) const {
-        const QString png = QString::fromStdString((dir_ / "page").string());
+        const QString png = QString::fromStdString(programPath(dir_ / "page"));
         EXPECT_EQ(QProcess::execute("pdftoppm",
                                     {"-r", QString::number(dpi), "-png", "-singlefile", pdf, png}),
                   0);
@@ -386,9 +386,11 @@ TEST_F(BoardPrint, TheDialogProposesTheTitleAsAPdfInTheWorkingDirectory) {
     print(board_->mnuprintplain, "b.pdf");
     ASSERT_EQ(desktop_->printQuestions.size(), 2u);
     // This system has no printer of its own.
-    EXPECT_EQ(desktop_->printQuestions[0].proposedFile, (dir_ / "春_秋 Cup 2.0.pdf").string());
+    EXPECT_EQ(desktop_->printQuestions[0].proposedFile,
+              programPath(dir_ / utf8Path("春_秋 Cup 2.0.pdf")));
     EXPECT_EQ(desktop_->printQuestions[0].look, forms::PrintLook::AsShown);
-    EXPECT_EQ(desktop_->printQuestions[1].proposedFile, (dir_ / "トーナメント表.pdf").string());
+    EXPECT_EQ(desktop_->printQuestions[1].proposedFile,
+              programPath(dir_ / utf8Path("トーナメント表.pdf")));
 }
 
 TEST_F(BoardPrint, ACancelledPrintPrintsNothing) {

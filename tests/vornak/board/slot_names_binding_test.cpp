@@ -127,7 +127,7 @@ class LongNames : public BoardOnScreenBase {
     }
 
     QImage savePicture() {
-        const std::string path = (dir_ / "board.png").string();
+        const std::string path = programPath(dir_ / "board.png");
         desktop_->queueSavePath(path);
         board_->mnupicture.click();
         return QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);

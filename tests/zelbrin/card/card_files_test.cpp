@@ -195,7 +195,7 @@ TEST_F(CardFiles, AListedFileThatHasGoneIsToldAndChangesNothing) {
     fill(card, {"mine", "", "", "", {}});
     card.champ(4).setValue(1);
     card.mnuload.click();
-    std::filesystem::remove(kGolden);
+    std::filesystem::remove(utf8Path(kGolden));
     person.queueAnswer(Answer::Ok);
 
     card.File1.clickName(0);
@@ -247,7 +247,7 @@ TEST_F(CardFiles, NamesThatCannotBeFilesAreRefusedBeforeAnythingElse) {
 // Mend: a write that fails is told, gives no beep and keeps the old file whole.
 TEST_F(CardFiles, AFailedWriteIsToldAndKeepsTheOldFile) {
     writeBytes(kGolden, "\"old\"\r\n");
-    std::filesystem::permissions(kGolden, std::filesystem::perms::owner_read);
+    std::filesystem::permissions(utf8Path(kGolden), std::filesystem::perms::owner_read);
     Form3& card = openWithGolden();
     person.queueAnswer(Answer::Ok);
     person.queueAnswer(Answer::Ok);

@@ -322,7 +322,7 @@ TEST_F(ResultsFiles, ADeleteThatFailsIsTold) {
     Form1& f = openResults();
     f.mnudel.click();
     f.File1.clickName(0);
-    std::filesystem::remove(kGolden);
+    std::filesystem::remove(utf8Path(kGolden));
     person.queueAnswer(Answer::Ok);
     person.queueAnswer(Answer::Ok);
     f.Command2.click();
