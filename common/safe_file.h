@@ -23,7 +23,8 @@ bool replaceFile(const std::string& name, std::string_view bytes, Links links = 
 std::string temporaryFileName(const std::string& target);
 
 // True when every name a save of the file makes beside it fits its directory's limit (255 bytes
-// on most file systems): the longest is the temporary name with the widest process id.
+// on most file systems), and its whole path what the system's calls take (on Windows 259
+// characters): the longest is the temporary name with the widest process id.
 bool fitsAsFileName(const std::string& name);
 
 // Every file is read through this: the whole file, or nothing when it cannot be opened or
@@ -48,7 +49,7 @@ std::optional<std::string> keepAsBackup(const std::string& name);
 bool removeFile(const std::string& name);
 
 // Each program calls this first: a write past the file size limit (ulimit -f) then fails like
-// any other failed write, instead of ending the program with SIGXFSZ.
+// any other failed write, instead of ending the program with SIGXFSZ. Windows has no such limit.
 void ignoreFileSizeSignal();
 
 // A name built from user text may be used only when it holds no path separator,
