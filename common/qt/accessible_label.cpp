@@ -75,8 +75,4 @@ QAccessibleInterface* accessibleLabel(const QString& className, QObject* object)
     return label ? new LabelAccessible(label) : nullptr;
 }
 
-void installAccessibleInterfaces() {
-    QAccessible::installFactory(&accessibleLabel);
-}
-
 }  // namespace qtforms

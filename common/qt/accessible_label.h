@@ -10,7 +10,4 @@ namespace qtforms {
 // assistive technology: the first presses it with the left button, the second with the right.
 QAccessibleInterface* accessibleLabel(const QString& className, QObject* object);
 
-// Once per program, before the first label is asked for.
-void installAccessibleInterfaces();
-
 }  // namespace qtforms

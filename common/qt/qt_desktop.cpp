@@ -21,7 +21,7 @@
 #include <limits>
 #include <utility>
 
-#include "common/qt/accessible_label.h"
+#include "common/qt/accessible_interfaces.h"
 #include "common/qt/client_area.h"
 #include "common/qt/convert.h"
 #include "common/qt/cp932_input.h"

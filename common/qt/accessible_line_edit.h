@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QAccessible>
+#include <vector>
+
+class QAccessibleInterface;
+class QObject;
+class QString;
+
+namespace qtforms {
+
+// The one-line boxes' text and editable text, for every QLineEdit of the program, its dialogs'
+// included. Every boundary at every offset answers at once, at the text's ends and past them
+// too, and the text is one run of attributes.
+QAccessibleInterface* accessibleLineEdit(const QString& className, QObject* object);
+
+// Where the items of this kind begin and end in the text: 0, each edge in order, and the
+// text's length. Paragraphs and lines are the text's lines; NoBoundary is the whole text.
+std::vector<int> textItemEdges(const QString& text, QAccessible::TextBoundaryType type);
+
+}  // namespace qtforms
