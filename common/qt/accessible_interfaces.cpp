@@ -10,6 +10,7 @@ namespace qtforms {
 void installAccessibleInterfaces() {
     QAccessible::installFactory(&accessibleLabel);
     QAccessible::installFactory(&accessibleLineEdit);
+    tellLineEditSelectionAfterFocus();
 }
 
 }  // namespace qtforms

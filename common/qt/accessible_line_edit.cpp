@@ -1,8 +1,12 @@
 #include "common/qt/accessible_line_edit.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTextBoundaryFinder>
 #include <QValidator>
 #include <algorithm>
@@ -227,7 +231,53 @@ class LineEditAccessible : public QAccessibleWidget,
     }
 };
 
+// A box reached by Tab selects its text as the focus comes in, and that is told before the
+// focus itself: a reader reads the text for the selection, then again for the focus. Told again
+// after the focus, the selection replaces the first telling, and is then no change. Over AT-SPI
+// only.
+class SelectionAfterFocus : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn || !QAccessible::isActive())
+            return false;
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                     reason == Qt::ShortcutFocusReason))
+            QMetaObject::invokeMethod(
+                edit, [edit] { tellSelection(edit); }, Qt::QueuedConnection);
+        return false;
+    }
+
+  private:
+    static void tellSelection(QLineEdit* edit) {
+        if (!edit->hasSelectedText() || !QAccessible::isActive())
+            return;
+        const int start = static_cast<int>(edit->selectionStart());
+        QAccessibleTextSelectionEvent told(edit, start,
+                                           start + static_cast<int>(edit->selectedText().size()));
+        told.setCursorPosition(edit->cursorPosition());
+        QAccessible::updateAccessibility(&told);
+    }
+};
+
 }  // namespace
+
+bool readersUseAtSpi() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("xcb") || platform == QLatin1String("wayland");
+}
+
+void tellLineEditSelectionAfterFocus() {
+    static QPointer<SelectionAfterFocus> filter;
+    if (filter || !readersUseAtSpi())
+        return;
+    filter = new SelectionAfterFocus(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(filter);
+}
 
 std::vector<int> textItemEdges(const QString& text, QAccessible::TextBoundaryType type) {
     const int length = static_cast<int>(text.size());

@@ -14,6 +14,13 @@ namespace qtforms {
 // too, and the text is one run of attributes.
 QAccessibleInterface* accessibleLineEdit(const QString& className, QObject* object);
 
+// Once per application: the selection of a one-line box reached by Tab is told again after its
+// focus, so that screen readers on AT-SPI read the box once.
+void tellLineEditSelectionAfterFocus();
+
+// Whether screen readers reach the program through AT-SPI (X11 and Wayland).
+bool readersUseAtSpi();
+
 // Where the items of this kind begin and end in the text: 0, each edge in order, and the
 // text's length. Paragraphs and lines are the text's lines; NoBoundary is the whole text.
 std::vector<int> textItemEdges(const QString& text, QAccessible::TextBoundaryType type);
