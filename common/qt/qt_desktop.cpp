@@ -186,6 +186,25 @@ void QtDesktop::setFocus(forms::Control& control) {
         w->setFocus(Qt::OtherFocusReason);
 }
 
+void QtDesktop::announce(const std::string& text) {
+    // The window in front, else the one holding the focus, else any shown.
+    WindowBinding* told = nullptr;
+    for (const auto& [window, binding] : windows_) {
+        if (!binding || !binding->topLevel()->isVisible())
+            continue;
+        QWidget* top = binding->topLevel();
+        if (top == QApplication::activeWindow() ||
+            (QApplication::focusWidget() && top->isAncestorOf(QApplication::focusWidget()))) {
+            told = binding;
+            break;
+        }
+        if (!told)
+            told = binding;
+    }
+    if (told)
+        told->announce(qText(text));
+}
+
 void QtDesktop::end() {
     auto open = std::move(windows_);
     windows_.clear();
