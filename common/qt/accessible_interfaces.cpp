@@ -1,6 +1,7 @@
 #include "common/qt/accessible_interfaces.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
 
 #include "common/qt/accessible_label.h"
 #include "common/qt/accessible_line_edit.h"
@@ -13,6 +14,11 @@ void installAccessibleInterfaces() {
     QAccessible::installFactory(&accessibleLineEdit);
     QAccessible::installFactory(&accessibleAnnouncer);
     tellLineEditSelectionAfterFocus();
+}
+
+bool readersUseAtSpi() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("xcb") || platform == QLatin1String("wayland");
 }
 
 }  // namespace qtforms

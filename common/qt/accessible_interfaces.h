@@ -6,4 +6,8 @@ namespace qtforms {
 // that the binding reads differently. Once per program, before the first is asked for.
 void installAccessibleInterfaces();
 
+// Whether screen readers reach the program through AT-SPI (X11 and Wayland). What works around
+// how readers there take Qt's events is done only then.
+bool readersUseAtSpi();
+
 }  // namespace qtforms

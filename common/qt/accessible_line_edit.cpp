@@ -4,13 +4,14 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTextBoundaryFinder>
 #include <QValidator>
 #include <algorithm>
 #include <vector>
+
+#include "common/qt/accessible_interfaces.h"
 
 namespace qtforms {
 
@@ -265,11 +266,6 @@ class SelectionAfterFocus : public QObject {
 };
 
 }  // namespace
-
-bool readersUseAtSpi() {
-    const QString platform = QGuiApplication::platformName();
-    return platform == QLatin1String("xcb") || platform == QLatin1String("wayland");
-}
 
 void tellLineEditSelectionAfterFocus() {
     static QPointer<SelectionAfterFocus> filter;

@@ -18,9 +18,6 @@ QAccessibleInterface* accessibleLineEdit(const QString& className, QObject* obje
 // focus, so that screen readers on AT-SPI read the box once.
 void tellLineEditSelectionAfterFocus();
 
-// Whether screen readers reach the program through AT-SPI (X11 and Wayland).
-bool readersUseAtSpi();
-
 // Where the items of this kind begin and end in the text: 0, each edge in order, and the
 // text's length. Paragraphs and lines are the text's lines; NoBoundary is the whole text.
 std::vector<int> textItemEdges(const QString& text, QAccessible::TextBoundaryType type);

@@ -9,6 +9,8 @@ Announcer::Announcer(QWidget* window) : QWidget(window) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
+    // Shown with its window, it would be read out empty.
+    hide();
 }
 
 // Readers take a notification's name when it shows. The name is set first: the change it

@@ -6,8 +6,8 @@ class QAccessibleInterface;
 
 namespace qtforms {
 
-// What a window tells a screen reader between focus changes: a zero-size child whose role is
-// a notification. Each text given is read out once, even the same text twice.
+// What a window tells a screen reader between focus changes: a hidden zero-size child whose
+// role is a notification. Each text given is read out once, even the same text twice.
 class Announcer : public QWidget {
     Q_OBJECT
 
