@@ -17,6 +17,7 @@
 #include "common/qt/label_binding.h"
 #include "common/qt/qt_desktop.h"
 #include "common/record_file.h"
+#include "tests/support/accessible_names.h"
 #include "tests/support/temp_dir.h"
 #include "zelbrin/results/form4.h"
 #include "zelbrin/results/results_file_format.h"
@@ -76,6 +77,10 @@ TEST_F(ResultsOnScreen, TheResultsWindowsOpenTogetherAndCloseTogether) {
     trigger(first().mnunext);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(two));
     EXPECT_TRUE(two->isMaximized());
+    // Named apart for a screen reader; the title bars stay the same.
+    EXPECT_EQ(two->windowTitle(), "試合結果");
+    EXPECT_EQ(accessibleText(one), "試合結果 第１試合〜第６試合");
+    EXPECT_EQ(accessibleText(two), "試合結果 第７試合〜第１２試合");
 
     two->close();
     EXPECT_FALSE(first().isOpen());
