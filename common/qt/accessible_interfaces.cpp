@@ -5,6 +5,7 @@
 
 #include "common/qt/accessible_label.h"
 #include "common/qt/accessible_line_edit.h"
+#include "common/qt/accessible_menu_item.h"
 #include "common/qt/announcer.h"
 
 namespace qtforms {
@@ -13,6 +14,7 @@ void installAccessibleInterfaces() {
     QAccessible::installFactory(&accessibleLabel);
     QAccessible::installFactory(&accessibleLineEdit);
     QAccessible::installFactory(&accessibleAnnouncer);
+    QAccessible::installFactory(&accessibleMenuItem);
     tellLineEditSelectionAfterFocus();
 }
 

@@ -30,8 +30,10 @@ runpy.run_path({orca!r}, run_name="__main__")
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{'[^{}]*\}\s*$")
 
-# Braille and sounds have no device here; the rest is Orca as it comes.
-SETTINGS = {"enableBraille": False, "enableBrailleMonitor": False, "enableSound": False}
+# Braille and sounds have no device here. Keys are not echoed, so that what is spoken is what
+# the programs tell; the rest is Orca as it comes.
+SETTINGS = {"enableBraille": False, "enableBrailleMonitor": False, "enableSound": False,
+            "enableKeyEcho": False}
 
 
 class Failed(Exception):
