@@ -340,8 +340,8 @@ CASES = {"walk-vornak": walk_vornak, "walk-zelbrin": walk_zelbrin, "register": r
          "board": board, "icons": icons}
 
 
-def main():
-    session, case, binaries = sys.argv[1], sys.argv[2], sys.argv[3:]
+def join_session(session):
+    """Takes the session's display and buses, then the bus client."""
     with open(os.path.join(session, "env")) as f:
         for line in f:
             key, _, value = line.strip().partition("=")
@@ -349,6 +349,11 @@ def main():
     global pyatspi, GLib
     import pyatspi
     from gi.repository import GLib
+
+
+def main():
+    session, case, binaries = sys.argv[1], sys.argv[2], sys.argv[3:]
+    join_session(session)
     try:
         CASES[case](*binaries)
     except Failed as failure:

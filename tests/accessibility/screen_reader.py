@@ -42,12 +42,14 @@ class Failed(Exception):
 
 def write_speech_settings(home, config):
     """speech-dispatcher with espeak-ng on ALSA, whose default device is the null device: with
-    its pulse output and no pulse server, Orca stops after its first speech."""
+    its pulse output and no pulse server, Orca stops after its first speech. Started by Orca, it
+    ends soon after Orca does."""
     shutil.copytree("/etc/speech-dispatcher", os.path.join(config, "speech-dispatcher"))
     with open(os.path.join(config, "speech-dispatcher", "speechd.conf"), "a") as f:
         f.write('\nAudioOutputMethod "alsa"\n'
                 'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'
-                "DefaultModule espeak-ng\n")
+                "DefaultModule espeak-ng\n"
+                "Timeout 2\n")
     with open(os.path.join(home, ".asoundrc"), "w") as f:
         f.write("pcm.!default { type null }\nctl.!default { type hw card 0 }\n")
 
