@@ -24,7 +24,7 @@ RESULTS_FILE = {"#20270102ABC.txt": cp932('"20270102","ABC"\r\n')}
 
 
 def step(keys, *spoken):
-    """Keys as xdotool names them, several at once apart by spaces, or "type:" and a text; and
+    """Keys as xdotool names them, several in turn apart by spaces, or "type:" and a text; and
     the phrases Orca says for them."""
     return keys, list(spoken)
 
@@ -109,11 +109,15 @@ def settle(reader):
     return reader.spoken()
 
 
-def send(keys):
+def send(keys, reader):
+    """Each key once the speech of the one before is over, as a listener presses them."""
     if keys.startswith("type:"):
         subprocess.run(["xdotool", "type", "--delay", "60", keys[len("type:"):]], check=True)
-    else:
-        subprocess.run(["xdotool", "key", "--delay", "80"] + keys.split(), check=True)
+        return settle(reader)
+    for key in keys.split():
+        subprocess.run(["xdotool", "key", key], check=True)
+        settle(reader)
+    return reader.spoken()
 
 
 def run(case, binaries):
@@ -128,8 +132,7 @@ def run(case, binaries):
                 failures.append(f"at start: {got}, want {first}")
             for keys, want in steps:
                 reader.mark()
-                send(keys)
-                got = settle(reader)
+                got = send(keys, reader)
                 print(f"{keys}: {got}")
                 if got != want:
                     failures.append(f"{keys}: {got}, want {want}")
