@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "common/qt/accessible_interfaces.h"
+
 namespace qtforms {
 
 Announcer::Announcer(QWidget* window) : QWidget(window) {
@@ -13,10 +15,10 @@ Announcer::Announcer(QWidget* window) : QWidget(window) {
     hide();
 }
 
-// Readers take a notification's name when it shows. The name is set first: the change it
-// raises makes a reader read the name afresh.
+// Readers on AT-SPI take a notification's name when it shows. The name is set first: the change
+// it raises makes a reader read the name afresh. Other bridges are left as they are.
 void Announcer::announce(const QString& text) {
-    if (text.isEmpty() || !QAccessible::isActive())
+    if (text.isEmpty() || !QAccessible::isActive() || !readersUseAtSpi())
         return;
     setAccessibleName(text);
     QAccessibleEvent shown(this, QAccessible::ObjectShow);

@@ -2,7 +2,10 @@
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QLineEdit>
+#include <initializer_list>
 #include <string>
 
 #include "tests/common/qt/bound_form.h"
@@ -135,6 +138,29 @@ TEST_F(BoxText, EveryBoundaryAtEveryOffsetAnswersSoundly) {
         }
     };
     EXPECT_TRUE(finishesInChild(30, everyBox));
+}
+
+// The toolkit's own one-line boxes, in the input box and the file dialogs, answer the same.
+TEST_F(BoxText, DialogBoxesAnswerSoundlyToo) {
+    const auto everyDialog = [&] {
+        QInputDialog input;
+        input.setTextValue(sample(10, false));
+        QFileDialog files;
+        files.setOption(QFileDialog::DontUseNativeDialog);
+        files.selectFile(sample(10, false));
+        for (QWidget* dialog : std::initializer_list<QWidget*>{&input, &files}) {
+            const QList<QLineEdit*> boxes = dialog->findChildren<QLineEdit*>();
+            ASSERT_FALSE(boxes.isEmpty());
+            for (QLineEdit* box : boxes) {
+                QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+                ASSERT_NE(face, nullptr);
+                ASSERT_NE(face->textInterface(), nullptr);
+                expectSound(face->textInterface(), box->text(), box->metaObject()->className(),
+                            true);
+            }
+        }
+    };
+    EXPECT_TRUE(finishesInChild(30, everyDialog));
 }
 
 // A reader reads each run of attributes in turn: a one-line box is one run, read once, whole.
