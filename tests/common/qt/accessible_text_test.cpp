@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <initializer_list>
+#include <limits>
 #include <string>
 
 #include "tests/common/qt/bound_form.h"
@@ -161,6 +162,66 @@ TEST_F(BoxText, DialogBoxesAnswerSoundlyToo) {
         }
     };
     EXPECT_TRUE(finishesInChild(30, everyDialog));
+}
+
+// Edits through assistive technology reach the box and its model; offsets past the text's ends
+// are taken at the ends.
+TEST_F(BoxText, EditsThroughTheEditableTextReachTheModel) {
+    enum Op { Insert, Delete, Replace };
+    const struct {
+        Op op;
+        int start, end;
+        const char* text;
+        const char* after;
+    } cases[] = {
+        {Insert, 0, 0, "A", "A山田 太郎"},
+        {Insert, 5, 5, "!", "山田 太郎!"},
+        {Insert, 9, 9, "!", "山田 太郎!"},
+        {Insert, -3, -3, "A", "A山田 太郎"},
+        {Delete, 0, 3, "", "太郎"},
+        {Delete, 2, 99, "", "山田"},
+        {Delete, 3, 1, "", "山田 太郎"},
+        {Replace, 0, 2, "鈴木", "鈴木 太郎"},
+        {Replace, 0, -1, "鈴木一郎", "鈴木一郎"},
+    };
+    for (const auto& c : cases) {
+        form->Text1.setText("山田 太郎");
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget(form->Text1));
+        ASSERT_NE(face, nullptr);
+        QAccessibleEditableTextInterface* edit = face->editableTextInterface();
+        ASSERT_NE(edit, nullptr);
+        const QString text = QString::fromUtf8(c.text);
+        switch (c.op) {
+            case Insert:
+                edit->insertText(c.start, text);
+                break;
+            case Delete:
+                edit->deleteText(c.start, c.end);
+                break;
+            case Replace:
+                edit->replaceText(c.start, c.end, text);
+                break;
+        }
+        EXPECT_EQ(form->Text1.text(), c.after) << c.op << " " << c.start << ".." << c.end;
+    }
+}
+
+// A character's place is on the box's line, left to right.
+TEST_F(BoxText, CharactersLieInTheBoxInOrder) {
+    form->Text1.setText("Ab 山田");
+    QWidget* box = widget(form->Text1);
+    QAccessibleTextInterface* face = textOf(form->Text1);
+    ASSERT_NE(face, nullptr);
+    const QRect inBox(box->mapToGlobal(QPoint(0, 0)), box->size());
+    int left = std::numeric_limits<int>::min();
+    for (int i = 0; i < face->characterCount(); ++i) {
+        const QRect r = face->characterRect(i);
+        EXPECT_FALSE(r.isEmpty()) << i;
+        EXPECT_TRUE(inBox.contains(r.center())) << i;
+        EXPECT_GT(r.left(), left) << i;
+        left = r.left();
+    }
+    EXPECT_TRUE(face->characterRect(face->characterCount()).isEmpty());
 }
 
 // A reader reads each run of attributes in turn: a one-line box is one run, read once, whole.
