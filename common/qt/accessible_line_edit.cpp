@@ -29,9 +29,39 @@ std::vector<int> lineEdges(const QString& text) {
     return edges;
 }
 
-struct Item {
-    int start = -1, end = -1;
-};
+// Where the items of this kind begin and end in the text: 0, each edge in order, and the
+// text's length. Paragraphs and lines are the text's lines; NoBoundary is the whole text.
+std::vector<int> textItemEdges(const QString& text, QAccessible::TextBoundaryType type) {
+    const int length = static_cast<int>(text.size());
+    std::vector<int> edges{0};
+    switch (type) {
+        case QAccessible::NoBoundary:
+            break;
+        case QAccessible::LineBoundary:
+        case QAccessible::ParagraphBoundary:
+            edges = lineEdges(text);
+            break;
+        case QAccessible::CharBoundary:
+        case QAccessible::WordBoundary:
+        case QAccessible::SentenceBoundary: {
+            const auto kind = type == QAccessible::CharBoundary   ? QTextBoundaryFinder::Grapheme
+                              : type == QAccessible::WordBoundary ? QTextBoundaryFinder::Word
+                                                                  : QTextBoundaryFinder::Sentence;
+            QTextBoundaryFinder finder(kind, text);
+            constexpr auto kEdge =
+                QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem;
+            // Each step moves on, so this ends by the text's end.
+            for (qsizetype at = finder.toNextBoundary(); at > edges.back() && at < length;
+                 at = finder.toNextBoundary())
+                if (kind == QTextBoundaryFinder::Grapheme || (finder.boundaryReasons() & kEdge))
+                    edges.push_back(static_cast<int>(at));
+            break;
+        }
+    }
+    if (length > 0)
+        edges.push_back(length);
+    return edges;
+}
 
 class LineEditAccessible : public QAccessibleWidget,
                            public QAccessibleTextInterface,
@@ -273,38 +303,6 @@ void tellLineEditSelectionAfterFocus() {
         return;
     filter = new SelectionAfterFocus(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(filter);
-}
-
-std::vector<int> textItemEdges(const QString& text, QAccessible::TextBoundaryType type) {
-    const int length = static_cast<int>(text.size());
-    std::vector<int> edges{0};
-    switch (type) {
-        case QAccessible::NoBoundary:
-            break;
-        case QAccessible::LineBoundary:
-        case QAccessible::ParagraphBoundary:
-            edges = lineEdges(text);
-            break;
-        case QAccessible::CharBoundary:
-        case QAccessible::WordBoundary:
-        case QAccessible::SentenceBoundary: {
-            const auto kind = type == QAccessible::CharBoundary   ? QTextBoundaryFinder::Grapheme
-                              : type == QAccessible::WordBoundary ? QTextBoundaryFinder::Word
-                                                                  : QTextBoundaryFinder::Sentence;
-            QTextBoundaryFinder finder(kind, text);
-            constexpr auto kEdge =
-                QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem;
-            // Each step moves on, so this ends by the text's end.
-            for (qsizetype at = finder.toNextBoundary(); at > edges.back() && at < length;
-                 at = finder.toNextBoundary())
-                if (kind == QTextBoundaryFinder::Grapheme || (finder.boundaryReasons() & kEdge))
-                    edges.push_back(static_cast<int>(at));
-            break;
-        }
-    }
-    if (length > 0)
-        edges.push_back(length);
-    return edges;
 }
 
 QAccessibleInterface* accessibleLineEdit(const QString& className, QObject* object) {

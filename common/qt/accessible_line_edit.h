@@ -1,8 +1,4 @@
 #pragma once
-
-#include <QAccessible>
-#include <vector>
-
 class QAccessibleInterface;
 class QObject;
 class QString;
@@ -17,9 +13,5 @@ QAccessibleInterface* accessibleLineEdit(const QString& className, QObject* obje
 // Once per application: the selection of a one-line box reached by Tab is told again after its
 // focus, so that screen readers on AT-SPI read the box once.
 void tellLineEditSelectionAfterFocus();
-
-// Where the items of this kind begin and end in the text: 0, each edge in order, and the
-// text's length. Paragraphs and lines are the text's lines; NoBoundary is the whole text.
-std::vector<int> textItemEdges(const QString& text, QAccessible::TextBoundaryType type);
 
 }  // namespace qtforms
