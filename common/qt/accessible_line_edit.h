@@ -1,4 +1,5 @@
 #pragma once
+
 class QAccessibleInterface;
 class QObject;
 class QString;
