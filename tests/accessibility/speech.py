@@ -15,8 +15,8 @@ from atspi_client import Program, cp932
 from screen_reader import Failed as ReaderFailed
 from screen_reader import ScreenReader
 
-QUIET = 0.8  # seconds without a new phrase after which a key's speech is over
-LONGEST = 6  # seconds a key's speech may take
+QUIET = 1.0  # seconds without a new phrase after which a key's speech is over
+LONGEST = 15  # seconds a key's speech may take, a window's opening included
 
 ENTRANTS = {"vornak.txt": b"".join(cp932(f'"{n}"\r\n') for n in ["山田太郎", "Baba", "Chiba", "Doi"]),
             "topt.txt": cp932('"春の大会"\r\n')}
@@ -95,28 +95,30 @@ CASES = {
 }
 
 
-def settle(reader):
-    """The phrases spoken from now until speech has paused."""
+def settle(reader, expected=0):
+    """The phrases spoken since the mark once speech has paused, with at least as many as
+    expected, or once it took too long."""
     end = time.time() + LONGEST
     seen, quiet_from = 0, time.time()
     while time.time() < end:
         now = len(reader.spoken())
         if now != seen:
             seen, quiet_from = now, time.time()
-        elif time.time() - quiet_from >= QUIET:
+        elif now >= expected and time.time() - quiet_from >= QUIET:
             break
         time.sleep(0.05)
     return reader.spoken()
 
 
-def send(keys, reader):
+def send(keys, reader, expected):
     """Each key once the speech of the one before is over, as a listener presses them."""
     if keys.startswith("type:"):
         subprocess.run(["xdotool", "type", "--delay", "60", keys[len("type:"):]], check=True)
-        return settle(reader)
-    for key in keys.split():
+        return settle(reader, expected)
+    pressed = keys.split()
+    for at, key in enumerate(pressed):
         subprocess.run(["xdotool", "key", key], check=True)
-        settle(reader)
+        settle(reader, expected if at == len(pressed) - 1 else 0)
     return reader.spoken()
 
 
@@ -127,12 +129,12 @@ def run(case, binaries):
     try:
         reader.mark()
         with Program(binaries[program], files) as running:
-            got = settle(reader)
+            got = settle(reader, len(first))
             if got[-len(first):] != first:
                 failures.append(f"at start: {got}, want {first}")
             for keys, want in steps:
                 reader.mark()
-                got = send(keys, reader)
+                got = send(keys, reader, len(want))
                 print(f"{keys}: {got}")
                 if got != want:
                     failures.append(f"{keys}: {got}, want {want}")
