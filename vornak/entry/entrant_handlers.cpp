@@ -31,9 +31,10 @@ void Form1::RegisterEntrant() {
         return;
     }
     // the name goes to the end of all three lists
-    List1.addItem(Text1.text());
-    List2.addItem(Text1.text());
-    List3.addItem(Text1.text());
+    const std::string name = Text1.text();
+    List1.addItem(name);
+    List2.addItem(name);
+    List3.addItem(name);
     WriteEntrantFile();
     Text1.setText("");
     // the competition name is kept too
@@ -41,6 +42,7 @@ void Form1::RegisterEntrant() {
     desktop().setFocus(Text1);
     ShowCount();
     settle();
+    desktop().announce(name + " を登録しました 登録者数 " + Label2.caption());
 }
 
 // The first failing list step skips the other list steps. Once the entry list has
