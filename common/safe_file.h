@@ -15,7 +15,9 @@
 // file whose lock nobody holds) is removed first. When something else holds the temporary
 // name (another program's live save, a directory, a link), it is left alone and the save
 // writes ".<target>.<pid>.tmp" instead.
-bool replaceFile(const std::string& name, std::string_view bytes);
+// With Links::Refuse a link at the name is replaced itself, and what it names is never touched.
+enum class Links { Follow, Refuse };
+bool replaceFile(const std::string& name, std::string_view bytes, Links links = Links::Follow);
 
 // The target's temporary file beside it, ".<target>.tmp": a hidden name that no file list shows.
 std::string temporaryFileName(const std::string& target);
@@ -30,8 +32,9 @@ bool fitsAsFileName(const std::string& name);
 // kMaxReadSize at most); a FIFO, a directory or a device counts as a file that cannot be
 // opened, and the open never blocks.
 inline constexpr std::uintmax_t kMaxReadSize = 64u << 20;
-std::optional<std::string> readWholeFile(const std::string& name,
-                                         std::uintmax_t cap = kMaxReadSize);
+// With Links::Refuse a link at the name reads as a file that cannot be opened.
+std::optional<std::string> readWholeFile(const std::string& name, std::uintmax_t cap = kMaxReadSize,
+                                         Links links = Links::Follow);
 
 // What readWholeFile would find at the name, without reading it: nothing (a link to nothing
 // counts as nothing), a file it reads, or something that exists but that it cannot read.

@@ -33,7 +33,8 @@ class Store {
     // Makes the folder, mode 0700, when it is missing.
     bool makeFolder() const;
 
-    // The first write that fails in a run is told, once.
+    // That a copy could not be written, told once in a run. A mirror tells it when its window
+    // is next saved or closed, never while the person types.
     void writeFailed();
 
     // Told of each write and removal of one of the store's files, before and after; for tests.

@@ -76,6 +76,7 @@ TEST_F(CardFiles, SavingWritesTheGoldenCardBeepsAndListsIt) {
 
     EXPECT_EQ(readBytes(kGolden), fixture(kGolden));
     EXPECT_EQ(person.beeps, 1);
+    EXPECT_EQ(person.announced, std::vector<std::string>{kGolden + " に記録しました"});
     EXPECT_TRUE(person.boxes.empty());
     EXPECT_FALSE(card.Command2.visible());
     EXPECT_TRUE(card.File1.visible());
@@ -93,6 +94,7 @@ TEST_F(CardFiles, ASecondSaveAsksAndCancelKeepsTheFileWhole) {
     expectOneBox(kGolden + "を上書しますか？", Buttons::OkCancel, "ファイルの記録");
     EXPECT_EQ(readBytes(kGolden), "\"old date\"\r\n");
     EXPECT_EQ(person.beeps, 0);
+    EXPECT_TRUE(person.announced.empty());
 
     person.queueAnswer(Answer::Ok);
     card.mnusave.click();
