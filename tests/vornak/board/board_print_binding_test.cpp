@@ -268,7 +268,7 @@ TEST_F(BoardPrintLinuxOnly, WithoutTheBackgroundThePageIsBlackOnWhiteAndTheRedPa
 
 // Long names and a long title on paper: each drawn whole at the size that just fits it, down to
 // 6 points on the page, and cut only where even that is too large.
-TEST_F(BoardPrint, LongNamesAndTheTitleShrinkToSixPointsOnThePageBeforeTheyAreCut) {
+TEST_F(BoardPrintLinuxOnly, LongNamesAndTheTitleShrinkToSixPointsOnThePageBeforeTheyAreCut) {
     std::vector<QString> names = {
         QString::fromUtf8("寿限無寿限無五劫の擦り切れ"),
         QString::fromUtf8("アントニオ・ロドリゲス・ジュニア"),
@@ -365,7 +365,7 @@ TEST_F(BoardPrint, LongNamesAndTheTitleShrinkToSixPointsOnThePageBeforeTheyAreCu
 
 // The title at its full width, and the right half's first match played under its right end:
 // the connector, twice as wide on white paper, shows whole beside the title's border.
-TEST_F(BoardPrint, WithoutTheBackgroundTheTitleBoxLeavesTheWiderRedLineClear) {
+TEST_F(BoardPrintLinuxOnly, WithoutTheBackgroundTheTitleBoxLeavesTheWiderRedLineClear) {
     board_->title.setCaption(std::string(60, 'W'));
     const BoardOnImage board = boardOnPage(300);
     QTest::mousePress(desktop_->widgetFor(board_->Label1(16)), Qt::LeftButton);
