@@ -125,10 +125,11 @@ bool fitsAsFileName(const std::string& name) {
            platform::pathFits(longest);
 }
 
-bool replaceFile(const std::string& requested, std::string_view bytes) {
+bool replaceFile(const std::string& requested, std::string_view bytes, Links links) {
     std::string name = requested;
-    if (const auto link = platform::infoAt(name, false);
-        link && link->kind == platform::Kind::Link) {
+    const auto link = platform::infoAt(name, false);
+    const bool atLink = link && link->kind == platform::Kind::Link;
+    if (atLink && links == Links::Follow) {
         // The file a link names takes the new bytes and the link stays; renaming over the
         // link would leave that file as it was.
         name = platform::canonicalPath(name);
@@ -136,13 +137,17 @@ bool replaceFile(const std::string& requested, std::string_view bytes) {
             return false;
     }
     unsigned mode = 0644;
-    const auto target = platform::infoAt(name, true);
-    if (target) {
-        if (target->kind != platform::Kind::Regular || !platform::mayWrite(name, *target))
+    // A link refused is renamed over like a missing file.
+    std::optional<platform::FileInfo> target;
+    if (!atLink || links == Links::Follow) {
+        target = platform::infoAt(name, links == Links::Follow);
+        if (target) {
+            if (target->kind != platform::Kind::Regular || !platform::mayWrite(name, *target))
+                return false;
+            mode = target->mode;
+        } else if (platform::lastFailure() != platform::Failure::Missing) {
             return false;
-        mode = target->mode;
-    } else if (platform::lastFailure() != platform::Failure::Missing) {
-        return false;
+        }
     }
 
     if (!fitsAsFileName(name))
@@ -204,8 +209,8 @@ std::optional<std::string> keepAsBackup(const std::string& name) {
     return std::nullopt;
 }
 
-std::optional<std::string> readWholeFile(const std::string& name, std::uintmax_t cap) {
-    File file = platform::open(name);
+std::optional<std::string> readWholeFile(const std::string& name, std::uintmax_t cap, Links links) {
+    File file = platform::open(name, {.followLinks = links == Links::Follow});
     const std::optional<std::uintmax_t> size =
         file.valid() ? readableSize(file, cap) : std::nullopt;
     if (!size)

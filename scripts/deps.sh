@@ -11,10 +11,12 @@ project_packages=(
 )
 
 # What the tests need besides: Qt's private headers, through which a test switches accessibility
-# on, and a screen reader's session (virtual screen, window manager, accessibility bus, client).
+# on, and a screen reader's session (virtual screen, window manager, accessibility bus, client),
+# with the screen reader itself, its speech, and keys sent as a person's.
 test_packages=(
   qt6-base-private-dev
   xvfb openbox x11-utils dbus at-spi2-core python3-pyatspi
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dbus-x11 xdotool
 )
 
 # What the Windows build needs: the cross compiler, Debian's source tools for Qt's source, Python

@@ -11,8 +11,10 @@ class Window;
 enum class Buttons { Ok, OkCancel };
 enum class Answer { Ok, Cancel };
 enum class PrintOutcome { Printed, Cancelled, Failed };
-// As the window shows, or on white paper: black captions and lines, its red lines wider.
+// As the window shows, or on white paper: black captions and lines, its red lines
+// kPlainPrintRedWidth times as wide.
 enum class PrintLook { AsShown, NoBackground };
+inline constexpr int kPlainPrintRedWidth = 2;
 
 // The only way out to the person.
 class Desktop {
@@ -32,6 +34,9 @@ class Desktop {
     virtual std::string inputBox(const std::string& prompt, const std::string& title,
                                  const std::string& answer) = 0;
     virtual void setFocus(Control& control) = 0;
+    // Tells a screen reader, in the window in front, what a command did where the window shows
+    // it otherwise or not at all (a beep, a new state).
+    virtual void announce(const std::string& text) { (void)text; }
     // The save dialog, opened in the working directory with `proposedName` filled in and
     // offering files of `fileType` ("PNG (*.png)"). The path picked, or the empty text on
     // Cancel. The person may pick any folder.

@@ -85,7 +85,8 @@ class Window : public Captioned {
 
     void setListener(WindowListener* listener) { listener_ = listener; }
     WindowListener* listener() const { return listener_; }
-    // The window's content is now in the person's files, or was emptied on purpose.
+    // The window's content is now in the person's files, or was emptied on purpose; of a window
+    // whose files hold only part of it, that it has just written them.
     void settle();
 
   private:

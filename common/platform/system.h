@@ -7,7 +7,7 @@
 // What a program learns from the operating system, other than files.
 namespace platform {
 
-long processId();
+long long processId();
 
 // The time in the local time zone.
 std::optional<std::tm> localTime(std::time_t when);

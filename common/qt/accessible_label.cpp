@@ -29,6 +29,12 @@ class LabelAccessible : public QAccessibleWidget {
     explicit LabelAccessible(LabelWidget* label)
         : QAccessibleWidget(label, QAccessible::StaticText) {}
 
+    // A label that takes presses is pressed like a button, and read out like one: screen
+    // readers speak a button's description, never a label's.
+    QAccessible::Role role() const override {
+        return takesPresses() ? QAccessible::Button : QAccessible::StaticText;
+    }
+
     QStringList actionNames() const override {
         QStringList names;
         if (takesPresses())
@@ -73,10 +79,6 @@ QAccessibleInterface* accessibleLabel(const QString& className, QObject* object)
                       ? qobject_cast<LabelWidget*>(object)
                       : nullptr;
     return label ? new LabelAccessible(label) : nullptr;
-}
-
-void installAccessibleInterfaces() {
-    QAccessible::installFactory(&accessibleLabel);
 }
 
 }  // namespace qtforms

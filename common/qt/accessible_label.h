@@ -6,11 +6,9 @@ class QString;
 
 namespace qtforms {
 
-// Labels are read out as static text. A label that takes presses offers two actions to
-// assistive technology: the first presses it with the left button, the second with the right.
+// Labels are read out as static text. A label that takes presses is read out as a button and
+// offers two actions to assistive technology: the first presses it with the left button, the
+// second with the right.
 QAccessibleInterface* accessibleLabel(const QString& className, QObject* object);
-
-// Once per program, before the first label is asked for.
-void installAccessibleInterfaces();
 
 }  // namespace qtforms

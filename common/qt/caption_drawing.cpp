@@ -68,32 +68,69 @@ void drawEmboldened(QPainter& p, const QRectF& line, const QString& text, const 
     p.restore();
 }
 
+// The sizes a caption too wide for its box is tried at, in pixels of the device before the
+// painter's transform: whole pixels on screen and in the picture, where the toolkit draws text
+// in whole pixels, and tenths of a point on paper.
+struct CaptionSizes {
+    qreal smallest, step;
+};
+
+CaptionSizes captionSizes(CaptionMedium medium, qreal pixels, qreal dpi, qreal scale) {
+    switch (medium) {
+        case CaptionMedium::Picture:
+            return {std::ceil(kSmallestPictureCaption / scale - 1e-6), 1};
+        case CaptionMedium::Paper: {
+            const qreal point = dpi / 72 / scale;
+            return {kSmallestPrintedCaption * point, point / 10};
+        }
+        case CaptionMedium::Screen:
+            break;
+    }
+    return {std::ceil(pixels * kSmallestCaption - 1e-6), 1};
+}
+
 }  // namespace
 
 FittedCaption fitCaption(const QString& caption, const QFont& font, qreal width,
-                         const QPaintDevice* device) {
+                         const QPaintDevice* device, CaptionMedium medium, qreal scale) {
     const qreal full = QFontMetricsF(font, device).horizontalAdvance(caption);
     if (full <= width || font.pointSizeF() <= 0)
         return {caption, font};
-    // The toolkit draws text in whole pixels of the device: each smaller size is one pixel less.
     const qreal dpi = device ? device->logicalDpiY() : 96;
     const qreal pixels = font.pointSizeF() * dpi / 72;
-    const int smallest = static_cast<int>(std::ceil(pixels * kSmallestCaption - 1e-6));
+    const CaptionSizes sizes = captionSizes(medium, pixels, dpi, scale);
+    const qreal smallest = std::max(sizes.smallest, sizes.step);
+    const auto fits = [&](qreal size) {
+        return QFontMetricsF(sized(font, size * 72 / dpi), device).horizontalAdvance(caption) <=
+               width;
+    };
     // The advance grows about in step with the size; start just above where that puts it.
-    int size = std::min(static_cast<int>(std::ceil(pixels)) - 1,
-                        static_cast<int>(pixels * width / full) + 1);
-    for (; size >= smallest && size > 0; --size) {
-        const QFont smaller = sized(font, size * 72 / dpi);
-        if (QFontMetricsF(smaller, device).horizontalAdvance(caption) <= width)
-            return {caption, smaller};
-    }
-    const QFont floor = sized(font, std::max(smallest, 1) * 72 / dpi);
+    qreal size = std::min(std::ceil(pixels / sizes.step) - 1,
+                          std::floor(pixels * width / full / sizes.step) + 1) *
+                 sizes.step;
+    for (; size > smallest + 1e-9; size -= sizes.step)
+        if (fits(size))
+            return {caption, sized(font, size * 72 / dpi)};
+    const QFont floor = sized(font, smallest * 72 / dpi);
+    if (fits(smallest))
+        return {caption, floor};
     return {QFontMetricsF(floor, device).elidedText(caption, Qt::ElideRight, width), floor};
 }
 
 void drawCaption(QPainter& p, const QRectF& box, const QString& caption, const QFont& font,
-                 Qt::Alignment align) {
-    const FittedCaption fit = fitCaption(caption, font, box.width(), p.device());
+                 Qt::Alignment align, CaptionMedium medium) {
+    const qreal scale = std::sqrt(std::abs(p.deviceTransform().determinant()));
+    if (medium == CaptionMedium::Paper && std::abs(scale - 1) > 1e-6) {
+        // Fonts come in whole pixels of the device before the transform: drawn in the page's
+        // own pixels, a caption may take any size.
+        p.save();
+        p.scale(1 / scale, 1 / scale);
+        drawCaption(p, QRectF(box.topLeft() * scale, box.size() * scale), caption,
+                    sized(font, font.pointSizeF() * scale), align, medium);
+        p.restore();
+        return;
+    }
+    const FittedCaption fit = fitCaption(caption, font, box.width(), p.device(), medium, scale);
     QRectF line = box;
     if (fit.font != font)
         line.setTop(box.top() + (QFontMetricsF(font, p.device()).height() -

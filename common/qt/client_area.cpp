@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "common/forms/controls.h"
+#include "common/forms/desktop.h"
 #include "common/qt/convert.h"
 #include "common/qt/label_binding.h"
 
@@ -92,7 +93,7 @@ void paintFigures(QPainter& p, const forms::Window& window, const Twips& twips, 
         }
     }
     for (const forms::Line* line : red)
-        paintLine(p, *line, twips, qColour(line->colour()), 2);
+        paintLine(p, *line, twips, qColour(line->colour()), forms::kPlainPrintRedWidth);
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {

@@ -93,13 +93,14 @@ QSize LabelWidget::fittedSize() const {
                  fm.height() + frame);
 }
 
-void paintLabel(QPainter& p, const QRect& rect, const LabelWidget::Look& look, const QFont& font) {
+void paintLabel(QPainter& p, const QRect& rect, const LabelWidget::Look& look, const QFont& font,
+                CaptionMedium medium) {
     if (!look.transparent)
         p.fillRect(rect, look.back);
     if (look.border)
         qDrawWinPanel(&p, rect, bevelPalette(), true, nullptr);
     p.setPen(look.fore);
-    drawCaption(p, insideBorder(rect, look.border), look.text, font, look.align);
+    drawCaption(p, insideBorder(rect, look.border), look.text, font, look.align, medium);
 }
 
 // A solid frame; in a mode, a dashed frame of another colour over white.
@@ -119,7 +120,7 @@ void LabelWidget::paintShown(QPainter& p) const {
     p.save();
     p.translate(pos());
     p.setClipRect(rect(), Qt::IntersectClip);
-    paintLabel(p, rect(), look_, font());
+    paintLabel(p, rect(), look_, font(), medium_);
     if (hasFocus())
         paintMark(p);
     p.restore();
@@ -127,7 +128,7 @@ void LabelWidget::paintShown(QPainter& p) const {
 
 void LabelWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    paintLabel(p, rect(), look_, font());
+    paintLabel(p, rect(), look_, font(), medium_);
     if (hasFocus())
         paintMark(p);
 }

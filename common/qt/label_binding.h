@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "common/forms/controls.h"
+#include "common/qt/caption_drawing.h"
 #include "common/qt/control_binding.h"
 #include "common/qt/convert.h"
 
@@ -54,6 +55,8 @@ class LabelWidget : public QWidget {
     void setMarkMode(bool mode);
     // The face at the label's place in the client area, and the frame while it has the focus.
     void paintShown(QPainter& p) const;
+    // What the label is drawn on, for how small its caption may get; the screen unless set.
+    void setMedium(CaptionMedium medium) { medium_ = medium; }
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -77,6 +80,7 @@ class LabelWidget : public QWidget {
 
     Look look_;
     bool markMode_ = false;
+    CaptionMedium medium_ = CaptionMedium::Screen;
     // What the tooltip was last measured for.
     struct Measured {
         QString text;
@@ -88,7 +92,8 @@ class LabelWidget : public QWidget {
 };
 
 // A label's face: its back colour, its border, its caption, in that font.
-void paintLabel(QPainter& p, const QRect& rect, const LabelWidget::Look& look, const QFont& font);
+void paintLabel(QPainter& p, const QRect& rect, const LabelWidget::Look& look, const QFont& font,
+                CaptionMedium medium = CaptionMedium::Screen);
 
 class LabelBinding : public ControlBinding {
   public:

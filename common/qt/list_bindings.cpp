@@ -1,8 +1,10 @@
 #include "common/qt/list_bindings.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include "common/qt/accessible_interfaces.h"
 #include "common/qt/convert.h"
 #include "common/qt/layout_style.h"
 
@@ -97,6 +99,25 @@ void PickList::mousePressEvent(QMouseEvent* event) {
 void PickList::mouseReleaseEvent(QMouseEvent* event) {
     mouseDown_ = false;
     QListView::mouseReleaseEvent(event);
+}
+
+// Reached by keys, a list is told focused as a whole, after anything its rows told: a screen
+// reader then names the list and its length but not the row highlighted, which the arrow keys
+// leave unspoken when the list holds one row. The row is told after the list.
+void PickList::focusInEvent(QFocusEvent* event) {
+    QListView::focusInEvent(event);
+    if (event->reason() != Qt::MouseFocusReason && QAccessible::isActive() && readersUseAtSpi())
+        QMetaObject::invokeMethod(
+            this, [this] { tellCurrentRow(); }, Qt::QueuedConnection);
+}
+
+void PickList::tellCurrentRow() {
+    const QModelIndex current = currentIndex();
+    if (!hasFocus() || !current.isValid() || !QAccessible::isActive())
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(current.row());
+    QAccessible::updateAccessibility(&focus);
 }
 
 ListBoxBinding::ListBoxBinding(forms::ListBox& model, Twips twips, QWidget* clientArea)

@@ -51,8 +51,12 @@ class PickList : public QListView {
                                                          const QEvent* event) const override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
   private:
+    // Tells assistive technology that the highlighted row has the focus.
+    void tellCurrentRow();
+
     ListRows* rows_;
     bool mouseDown_ = false;
 };

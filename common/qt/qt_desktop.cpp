@@ -21,7 +21,7 @@
 #include <limits>
 #include <utility>
 
-#include "common/qt/accessible_label.h"
+#include "common/qt/accessible_interfaces.h"
 #include "common/qt/client_area.h"
 #include "common/qt/convert.h"
 #include "common/qt/cp932_input.h"
@@ -192,6 +192,25 @@ std::string QtDesktop::windowPicture(forms::Window& window) {
 void QtDesktop::setFocus(forms::Control& control) {
     if (QWidget* w = widgetFor(control))
         w->setFocus(Qt::OtherFocusReason);
+}
+
+void QtDesktop::announce(const std::string& text) {
+    // The window in front, else the one holding the focus, else any shown.
+    WindowBinding* told = nullptr;
+    for (const auto& [window, binding] : windows_) {
+        if (!binding || !binding->topLevel()->isVisible())
+            continue;
+        QWidget* top = binding->topLevel();
+        if (top == QApplication::activeWindow() ||
+            (QApplication::focusWidget() && top->isAncestorOf(QApplication::focusWidget()))) {
+            told = binding;
+            break;
+        }
+        if (!told)
+            told = binding;
+    }
+    if (told)
+        told->announce(qText(text));
 }
 
 void QtDesktop::end() {

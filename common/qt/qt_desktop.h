@@ -33,6 +33,7 @@ class QtDesktop : public forms::Desktop {
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& answer) override;
     void setFocus(forms::Control& control) override;
+    void announce(const std::string& text) override;
     std::string saveFileQuestion(const std::string& proposedName,
                                  const std::string& fileType) override;
     forms::PrintOutcome printRequest(forms::Window& window, forms::PrintLook look,

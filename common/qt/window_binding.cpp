@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "common/forms/controls.h"
+#include "common/qt/announcer.h"
 #include "common/qt/button_binding.h"
 #include "common/qt/check_box_binding.h"
 #include "common/qt/client_area.h"
@@ -119,7 +120,10 @@ void WindowBinding::finishPreparing() {
 }
 
 WindowBinding::WindowBinding(forms::Window& window, Twips twips, TopLevel* top)
-    : ControlBinding(window, twips, top), top_(top), client_(new ClientArea(twips, top)) {
+    : ControlBinding(window, twips, top),
+      top_(top),
+      client_(new ClientArea(twips, top)),
+      announcer_(new Announcer(top)) {
     top_->setCentralWidget(client_);
     top_->setBinding(this);
     client_->setWindow(&window);
@@ -182,6 +186,10 @@ void WindowBinding::build() {
     auto* actualSize = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), top_);
     connect(actualSize, &QShortcut::activated, this, [this] { toggleFit(); });
     fitContent();
+}
+
+void WindowBinding::announce(const QString& text) {
+    announcer_->announce(text);
 }
 
 void WindowBinding::toggleFit() {

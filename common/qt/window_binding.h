@@ -10,6 +10,7 @@
 
 namespace qtforms {
 
+class Announcer;
 class ClientArea;
 class FocusOrder;
 class WindowBinding;
@@ -62,6 +63,9 @@ class WindowBinding : public ControlBinding {
     Twips controlTwips() const { return twips_.scaled(scale_); }
     void toggleFit();
 
+    // Tells a screen reader this text, from this window.
+    void announce(const QString& text);
+
     // Shows the window as the model says (maximised or not) and brings it to the front.
     void raise();
     // Lets go of every model and closes the widget; it is deleted once control is back in
@@ -95,6 +99,7 @@ class WindowBinding : public ControlBinding {
 
     TopLevel* top_;
     ClientArea* client_;
+    Announcer* announcer_;
     std::vector<ControlBinding*> controls_;
     std::unordered_map<const forms::Control*, ControlBinding*> byModel_;
     FocusOrder* focus_ = nullptr;

@@ -19,7 +19,7 @@
 
 namespace qtforms {
 
-OffscreenWindow::OffscreenWindow(forms::Window& window, Twips twips)
+OffscreenWindow::OffscreenWindow(forms::Window& window, Twips twips, CaptionMedium medium)
     : client_(std::make_unique<ClientArea>(twips, nullptr)) {
     client_->setWindow(&window);
     const forms::ContentBox box = forms::contentBox(window);
@@ -28,6 +28,8 @@ OffscreenWindow::OffscreenWindow(forms::Window& window, Twips twips)
         if (c->kind() == forms::Kind::Timer)
             continue;
         if (ControlBinding* b = bindControl(*c, twips, client_.get(), nullptr)) {
+            if (auto* label = dynamic_cast<LabelWidget*>(b->widget()))
+                label->setMedium(medium);
             b->refresh();
             bindings_.emplace_back(b);
         }
@@ -39,7 +41,7 @@ OffscreenWindow::~OffscreenWindow() = default;
 QImage windowPicture(forms::Window& window) {
     if (forms::contentBox(window).empty())
         return {};
-    OffscreenWindow shown(window, Twips{}.scaled(kPictureScale));
+    OffscreenWindow shown(window, Twips{}.scaled(kPictureScale), CaptionMedium::Picture);
     QImage picture(shown.client().size(), QImage::Format_RGB32);
     picture.fill(Qt::white);
     shown.client().render(&picture);
@@ -106,7 +108,7 @@ bool paintPage(QPagedPaintDevice& printer, forms::Window& window, forms::PrintLo
     if (box.empty())
         return false;
     const Twips twips;
-    OffscreenWindow shown(window, twips);
+    OffscreenWindow shown(window, twips, CaptionMedium::Paper);
     QPainter p;
     if (!p.begin(&printer))
         return false;
@@ -143,7 +145,8 @@ bool paintPage(QPagedPaintDevice& printer, forms::Window& window, forms::PrintLo
         }
         p.save();
         p.translate(label->pos());
-        paintLabel(p, label->rect(), face, fontOn(label->font(), twips.dpiY, printer));
+        paintLabel(p, label->rect(), face, fontOn(label->font(), twips.dpiY, printer),
+                   CaptionMedium::Paper);
         p.restore();
     }
     return p.end();

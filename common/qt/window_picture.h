@@ -7,6 +7,7 @@
 
 #include "common/forms/desktop.h"
 #include "common/forms/window.h"
+#include "common/qt/caption_drawing.h"
 #include "common/qt/twips.h"
 
 class QPrinter;
@@ -20,10 +21,11 @@ class ControlBinding;
 inline constexpr double kPictureScale = 2.0;
 
 // A window's content box bound off screen by the same bindings that show it: never shown, they
-// only paint, and they neither listen to nor write the models.
+// only paint, and they neither listen to nor write the models. Their captions are fitted for
+// `medium`.
 class OffscreenWindow {
   public:
-    OffscreenWindow(forms::Window& window, Twips twips);
+    OffscreenWindow(forms::Window& window, Twips twips, CaptionMedium medium);
     ~OffscreenWindow();
     ClientArea& client() { return *client_; }
 

@@ -60,7 +60,7 @@ void setAside(const std::string& path, const char* suffix, FileLock& lock) {
 std::string lockedPath(const std::string& lockPath) {
     // a path and its line end: 32767 UTF-16 units on Windows, in UTF-8
     constexpr std::uintmax_t cap = 3 * 32767 + 2;
-    std::string path = readWholeFile(lockPath, cap).value_or("");
+    std::string path = readWholeFile(lockPath, cap, Links::Refuse).value_or("");
     while (!path.empty() && (path.back() == '\n' || path.back() == '\r'))
         path.pop_back();
     return path;
@@ -113,8 +113,13 @@ std::vector<Leftover> takeLeftovers(const Store& store, std::span<const Kind> ki
 
         const std::string lockPath = path + kLockSuffix;
         FileLock lock = FileLock::take(lockPath);
-        if (!lock.held())
-            continue;  // a running program's, or one whose lock was taken away
+        if (!lock.held()) {
+            // A running program's; or one whose lock was taken away, kept for as long as a
+            // file set aside.
+            if (!names.count(name + kLockSuffix) && isOlderThan(path, limit))
+                platform::remove(path);
+            continue;
+        }
         const std::string directory = lockedPath(lockPath);
         if (directory != store.workingDirectory()) {
             if (!isDirectory(directory) && isOlderThan(path, limit)) {
@@ -129,7 +134,7 @@ std::vector<Leftover> takeLeftovers(const Store& store, std::span<const Kind> ki
         if (kind == kinds.end())
             continue;
 
-        const std::optional<std::string> bytes = readWholeFile(path, kind->cap);
+        const std::optional<std::string> bytes = readWholeFile(path, kind->cap, Links::Refuse);
         const auto info = platform::infoAt(path, false);
         if (!info)
             continue;  // gone since the folder was read
@@ -155,8 +160,10 @@ std::vector<Leftover> takeLeftovers(const Store& store, std::span<const Kind> ki
         std::sort(files.begin(), files.end(), [](const Leftover& a, const Leftover& b) {
             return a.order_ != b.order_ ? a.order_ > b.order_ : a.path_ > b.path_;
         });
+        // The others wait, each for a start of its own, unless they are too old to wait.
         for (std::size_t i = 1; i < files.size(); ++i)
-            setAside(files[i].path_, kOldSuffix, files[i].lock_);
+            if (secondsOf(files[i].order_) < limit)
+                files[i].discard();
         offered.push_back(std::move(files.front()));
     }
     return offered;

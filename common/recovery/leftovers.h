@@ -60,11 +60,13 @@ class Leftover {
 };
 
 // Sorts out the store's folder at start. Returns, in the order of the kinds, the newest file of
-// each kind that this working directory's programs left and none that is running holds. Older
-// ones are set aside as "<name>.old" and are never offered; one that cannot be read is set aside
-// as "<name>.bad". Files set aside 30 days ago, and files whose working directory has been gone
-// for as long, are removed, as are locks without their file and temporary files that no write
-// holds.
+// each kind that this working directory's programs left and none that is running holds. The
+// older ones stay as they are, to be offered one at each later start, unless they last changed
+// 30 days ago; one that cannot be read, or that is a link, is set aside as "<name>.bad". Files
+// set aside 30 days ago (".bad", and ".old" of earlier versions), files whose working directory
+// has been gone for as long and files as old whose lock is missing are removed, as are locks
+// without their file and temporary files that no write holds. No link in the folder is ever
+// followed.
 std::vector<Leftover> takeLeftovers(const Store& store, std::span<const Kind> kinds);
 
 // How long a file set aside, or one of a working directory that is gone, is kept.

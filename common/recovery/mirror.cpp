@@ -11,8 +11,13 @@
 
 namespace recovery {
 
-Mirror::Mirror(Store& store, std::string kind, forms::Window& window, Snapshot snapshot)
-    : store_(store), kind_(std::move(kind)), window_(&window), snapshot_(std::move(snapshot)) {
+Mirror::Mirror(Store& store, std::string kind, forms::Window& window, Snapshot snapshot,
+               Settling settling)
+    : store_(store),
+      kind_(std::move(kind)),
+      window_(&window),
+      snapshot_(std::move(snapshot)),
+      settling_(settling) {
     window.setListener(this);
     if (window.isOpen())
         windowOpened(window);
@@ -52,8 +57,13 @@ void Mirror::windowChanged(forms::Window&) {
 void Mirror::windowSettled(forms::Window& window) {
     if (&window != window_ || !armed_)
         return;
-    removeFile();
-    baseline_ = written_ = stateText();
+    if (settling_ == Settling::LookAgain) {
+        flush();
+    } else {
+        removeFile();
+        baseline_ = written_ = stateText();
+    }
+    tellFailure();
 }
 
 void Mirror::windowClosed(forms::Window& window) {
@@ -63,6 +73,14 @@ void Mirror::windowClosed(forms::Window& window) {
     pending_ = false;
     removeFile();
     lock_.removeAndRelease(store_.fileFor(kind_) + kLockSuffix);
+    tellFailure();
+}
+
+void Mirror::tellFailure() {
+    if (!failed_)
+        return;
+    failed_ = false;
+    store_.writeFailed();
 }
 
 void Mirror::windowGone(forms::Window& window) {
@@ -100,7 +118,7 @@ void Mirror::flush() {
         return;
     }
     if (!write(text)) {
-        store_.writeFailed();
+        failed_ = true;
         return;
     }
     written_ = text;
@@ -115,7 +133,7 @@ bool Mirror::write(const std::string& text) {
     if (!lock_.held())
         return false;
     store_.report(Store::Event::Writing, path, text);
-    if (!replaceFile(path, cp932::encode(text)))
+    if (!replaceFile(path, cp932::encode(text), Links::Refuse))
         return false;
     onDisk_ = true;
     store_.report(Store::Event::Written, path, text);

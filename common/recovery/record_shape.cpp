@@ -4,7 +4,9 @@
 
 namespace recovery {
 
-bool readsAs(RecordReader& reader, std::string_view shape) {
+namespace {
+
+bool reads(RecordReader& reader, std::string_view shape) {
     for (char item : shape) {
         const bool read = item == 's'   ? reader.readInt16().has_value()
                           : item == 'l' ? reader.readInt32().has_value()
@@ -12,7 +14,17 @@ bool readsAs(RecordReader& reader, std::string_view shape) {
         if (!read)
             return false;
     }
-    return reader.atEnd();
+    return true;
+}
+
+}  // namespace
+
+bool readsAs(RecordReader& reader, std::string_view shape) {
+    return reads(reader, shape) && reader.atEnd();
+}
+
+bool readsAs(RecordReader& reader, std::string_view shape, std::string_view extra) {
+    return reads(reader, shape) && (reader.atEnd() || readsAs(reader, extra));
 }
 
 }  // namespace recovery

@@ -11,7 +11,8 @@ namespace recovery {
 
 // Where a program keeps, outside the working directory, what its windows hold and no file of
 // the person's holds yet: $XDG_STATE_HOME/<program>/recovery, by default
-// ~/.local/state/<program>/recovery. Each window's file is named by a hash of the working
+// ~/.local/state/<program>/recovery (%LOCALAPPDATA%\<program>\recovery on Windows; see
+// platform::stateHome). Each window's file is named by a hash of the working
 // directory, the window's kind and the program's process id; its companion "<name>.lock",
 // held while the window is open, holds the working directory's path.
 class Store {
@@ -20,7 +21,7 @@ class Store {
     Store(forms::Desktop& desktop, const std::string& program);
 
     forms::Desktop& desktop() const { return desktop_; }
-    // Empty when neither XDG_STATE_HOME nor HOME gives an absolute path.
+    // Empty when the system gives no absolute path for it.
     const std::string& folder() const { return folder_; }
     // Canonical; empty when it cannot be found.
     const std::string& workingDirectory() const { return workingDirectory_; }
@@ -32,7 +33,8 @@ class Store {
     // Makes the folder, mode 0700, when it is missing.
     bool makeFolder() const;
 
-    // The first write that fails in a run is told, once.
+    // That a copy could not be written, told once in a run. A mirror tells it when its window
+    // is next saved or closed, never while the person types.
     void writeFailed();
 
     // Told of each write and removal of one of the store's files, before and after; for tests.
@@ -49,8 +51,9 @@ class Store {
     bool told_ = false;
 };
 
-// The folder for `program` by XDG_STATE_HOME, or by HOME when that is unset, empty or not
-// absolute; empty when HOME does not give an absolute path either.
+// The folder for `program` under platform::stateHome(): by XDG_STATE_HOME, or by HOME when that
+// is unset, empty or not absolute (by LOCALAPPDATA on Windows); empty when none gives an
+// absolute path.
 std::string stateFolder(const std::string& program);
 
 // Sixteen hexadecimal digits, the same for the same text in every run.

@@ -155,7 +155,7 @@ SLOT_PLACES = [f"左 {k}" for k in range(1, 17)] + [f"右 {k}" for k in range(1,
 
 def slots_of(board):
     """The 33 slots, in board order, found by their place."""
-    labels = [a for a in descendants(board) if a.getRoleName() == "label"]
+    labels = [a for a in descendants(board) if a.getRoleName() == "push button"]
     found = []
     for place in SLOT_PLACES:
         match = [a for a in labels if a.name == place or a.name.startswith(place + " ")]
@@ -194,14 +194,14 @@ def walk_zelbrin(binary):
         titles = {name for _, name in window_titles(zelbrin.process.pid)}
         expect(" " in titles, f"the card's title bar is not empty: {titles}")
         act(find(launcher, "push button", "結果登録"))
-        results = zelbrin.frame("試合結果")
+        results = zelbrin.frame("試合結果 第１試合〜第６試合")
         expect_parts(results, [("text", "観客"), ("text", "第１試合 勝者"),
                                ("text", "第６試合 コメント"),
                                ("check box", "第２試合 敗者 王者"), ("menu item", "次の画面")])
         act(find(results, "menu item", "次の画面"))
-        second = wait_for("the second results window", lambda: next(
-            (f for f in zelbrin.app if f is not None and showing(f)
-             and any(a.name == "前の画面" for a in descendants(f))), None))
+        second = zelbrin.frame("試合結果 第７試合〜第１２試合")
+        titles = [name for _, name in window_titles(zelbrin.process.pid)]
+        expect(titles.count("試合結果") == 2, f"the results title bars read {titles}")
         expect_parts(second, [("text", "第７試合 試合名"), ("text", "第１２試合 敗者"),
                               ("check box", "第１２試合 勝者 王者")])
 
@@ -317,7 +317,7 @@ def icons(vornak_binary, zelbrin_binary):
         act(find(launcher, "push button", "カード登録"))
         zelbrin.frame("カード登録")
         act(find(launcher, "push button", "結果登録"))
-        act(find(zelbrin.frame("試合結果"), "menu item", "次の画面"))
+        act(find(zelbrin.frame("試合結果 第１試合〜第６試合"), "menu item", "次の画面"))
         expect_icons(zelbrin, 4)
 
 
@@ -340,8 +340,8 @@ CASES = {"walk-vornak": walk_vornak, "walk-zelbrin": walk_zelbrin, "register": r
          "board": board, "icons": icons}
 
 
-def main():
-    session, case, binaries = sys.argv[1], sys.argv[2], sys.argv[3:]
+def join_session(session):
+    """Takes the session's display and buses, then the bus client."""
     with open(os.path.join(session, "env")) as f:
         for line in f:
             key, _, value = line.strip().partition("=")
@@ -349,6 +349,11 @@ def main():
     global pyatspi, GLib
     import pyatspi
     from gi.repository import GLib
+
+
+def main():
+    session, case, binaries = sys.argv[1], sys.argv[2], sys.argv[3:]
+    join_session(session)
     try:
         CASES[case](*binaries)
     except Failed as failure:

@@ -109,6 +109,30 @@ TEST_F(SafeFileTest, ALinkKeepsPointingAtTheFileThatTakesTheNewBytes) {
     }
 }
 
+// Refused, a link is never gone through: a save replaces the link itself, a read finds nothing.
+TEST_F(SafeFileTest, ARefusedLinkIsReplacedItselfAndNeverRead) {
+    for (const bool dangling : {false, true}) {
+        SCOPED_TRACE(dangling ? "link to nothing" : "link to a file");
+        fs::create_directory("sub");
+        if (!dangling)
+            writeBytes("sub/target.txt", "old");
+        fs::create_symlink("sub/target.txt", "link.txt");
+
+        EXPECT_EQ(readWholeFile("link.txt", kMaxReadSize, Links::Refuse), std::nullopt);
+        EXPECT_EQ(readWholeFile("link.txt").has_value(), !dangling) << "followed by default";
+        EXPECT_TRUE(replaceFile("link.txt", "new", Links::Refuse));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status("link.txt")));
+        EXPECT_EQ(readBytes("link.txt"), "new");
+        EXPECT_EQ(readWholeFile("link.txt", kMaxReadSize, Links::Refuse), "new");
+        EXPECT_EQ(fs::exists("sub/target.txt"), !dangling);
+        if (!dangling) {
+            EXPECT_EQ(readBytes("sub/target.txt"), "old");
+        }
+        fs::remove("link.txt");
+        fs::remove_all("sub");
+    }
+}
+
 TEST_F(SafeFileTest, WriteFailingHalfwayKeepsTheOldFileAndNoTemporary) {
     writeBytes("big.txt", "old bytes");
     struct rlimit previous {};

@@ -198,6 +198,29 @@ TEST_F(WindowsFaults, UnicodeNamesAreWrittenListedReadAndKept) {
     EXPECT_EQ(listing(), (Names{"%b.txt", spring + ".bak", "%Ａ.txt"}));
 }
 
+// The backup is a move that never replaces; a file that another program holds without sharing
+// cannot be read, and one held without delete sharing cannot be moved.
+TEST_F(WindowsFaults, ABackupNeverReplacesAndAHeldFileStaysWhereItIs) {
+    writeBytes("a.txt", "first");
+    EXPECT_EQ(keepAsBackup("a.txt"), "a.txt.bak");
+    writeBytes("a.txt", "second");
+    EXPECT_EQ(keepAsBackup("a.txt"), "a.txt.bak.2");
+    EXPECT_EQ(readBytes("a.txt.bak"), "first");
+    EXPECT_EQ(readBytes("a.txt.bak.2"), "second");
+
+    writeBytes("a.txt", "held");
+    {
+        Held exclusive("a.txt", 0);
+        EXPECT_EQ(readableAt("a.txt", kMaxReadSize), Readable::No);
+        EXPECT_EQ(readWholeFile("a.txt"), std::nullopt);
+    }
+    Held held("a.txt", kNoDeleteSharing);
+    EXPECT_EQ(readWholeFile("a.txt"), "held");
+    EXPECT_EQ(keepAsBackup("a.txt"), std::nullopt);
+    EXPECT_FALSE(removeFile("a.txt"));
+    EXPECT_EQ(listing(), (Names{"a.txt", "a.txt.bak", "a.txt.bak.2"}));
+}
+
 // A save's lock is one byte past the end: the file under it can be read, and a second save of
 // the same target writes beside it under its own name.
 TEST_F(WindowsFaults, ALiveTemporaryFileIsLeftAloneAndAStaleOneGoes) {

@@ -179,7 +179,7 @@ TEST_F(FileListKeys, ArrowsMoveEnterAndSpacePickEscapeCancels) {
         EXPECT_EQ(listing(), c.files);
         closeAll();
         for (const std::string& name : listing())
-            std::filesystem::remove(name);
+            std::filesystem::remove(utf8Path(name));
     }
 }
 

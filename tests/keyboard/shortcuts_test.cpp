@@ -110,7 +110,7 @@ TEST_F(Shortcuts, CtrlSSavesWhereTheMenusHaveARecordCommand) {
                   s.file.empty() ? std::vector<std::string>{} : std::vector<std::string>{s.file});
         closeAll();
         for (const std::string& name : listing())
-            std::filesystem::remove(name);
+            std::filesystem::remove(utf8Path(name));
     }
 }
 
@@ -170,7 +170,7 @@ TEST_F(Shortcuts, AResultsSheetTypedByKeyboardSavesWhatWasTyped) {
     EXPECT_EQ(desktopOf(first).beeps, 1) << "the save's beep, and no refused key";
 
     closeAll();
-    std::filesystem::remove(kGoldenResultsFile);
+    std::filesystem::remove(utf8Path(kGoldenResultsFile));
     zelbrin::Form1& again = results1();
     typeResults(again, sheet);
     again.mnugreen.click();

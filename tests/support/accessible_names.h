@@ -20,19 +20,25 @@ inline std::string accessibleText(QWidget* widget, QAccessible::Text what = QAcc
     return face ? face->text(what).toStdString() : std::string();
 }
 
-// A menu entry, as the menu bar or the menu that holds it tells it.
-inline std::string accessibleText(QAction* action) {
+// A menu entry as the menu bar or the menu that holds it gives it; null when none does.
+inline QAccessibleInterface* accessibleEntry(QAction* action) {
     if (!action)
-        return {};
+        return nullptr;
     for (QObject* holder : action->associatedObjects()) {
         auto* widget = qobject_cast<QWidget*>(holder);
         const int at = widget ? static_cast<int>(widget->actions().indexOf(action)) : -1;
         QAccessibleInterface* face =
             at >= 0 ? QAccessible::queryAccessibleInterface(widget) : nullptr;
         if (face && at < face->childCount())
-            return face->child(at)->text(QAccessible::Name).toStdString();
+            return face->child(at);
     }
-    return {};
+    return nullptr;
+}
+
+// A menu entry, as the menu bar or the menu that holds it tells it.
+inline std::string accessibleText(QAction* action) {
+    QAccessibleInterface* entry = accessibleEntry(action);
+    return entry ? entry->text(QAccessible::Name).toStdString() : std::string();
 }
 
 // The name a control of an open window is read out by: its widget's or its menu entry's.

@@ -98,7 +98,7 @@ class BadInput : public InTempDir, public ::testing::WithParamInterface<FileKind
             desktop.queueAnswer(forms::Answer::Ok);
         const FileKind& kind = GetParam();
         Shown shown = kind.load(desktop, [&] {
-            std::ofstream(kind.file, std::ios::binary | std::ios::trunc) << bytes;
+            std::ofstream(utf8Path(kind.file), std::ios::binary | std::ios::trunc) << bytes;
         });
         clearDirectory();
         return shown;

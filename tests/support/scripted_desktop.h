@@ -34,6 +34,7 @@ class ScriptedDesktop : public forms::Desktop {
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& answer) override;
     void setFocus(forms::Control& control) override { focused = &control; }
+    void announce(const std::string& text) override { announced.push_back(text); }
     std::string saveFileQuestion(const std::string& proposedName,
                                  const std::string& fileType) override;
     forms::PrintOutcome printRequest(forms::Window& window, forms::PrintLook look,
@@ -66,6 +67,7 @@ class ScriptedDesktop : public forms::Desktop {
     };
     std::vector<PrintQuestion> printQuestions;
     forms::Control* focused = nullptr;
+    std::vector<std::string> announced;  // what a screen reader was told, in order
     std::vector<forms::Window*> opened, closed;
 
     // True when every queued answer was used.

@@ -50,7 +50,7 @@ std::string utf8Name(const fs::path& path) {
     return std::string(name.begin(), name.end());
 }
 
-std::string dialogPath(const fs::path& path) {
+std::string programPath(const fs::path& path) {
     const std::u8string name = path.generic_u8string();
     return std::string(name.begin(), name.end());
 }

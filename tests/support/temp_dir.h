@@ -8,8 +8,8 @@
 // A path from its UTF-8 name, and back: a std::string is not UTF-8 to every system's library.
 std::filesystem::path utf8Path(const std::string& name);
 std::string utf8Name(const std::filesystem::path& path);
-// A path as the save and print dialogs give it to the program: UTF-8, with '/' between folders.
-std::string dialogPath(const std::filesystem::path& path);
+// The path as the programs hold one, and as a file dialog gives it: UTF-8 with '/'.
+std::string programPath(const std::filesystem::path& path);
 
 // A new, empty folder, only for this user, in the system's temporary folder.
 std::filesystem::path makeTempFolder(const std::string& stem);

@@ -3,7 +3,8 @@
 namespace vornak {
 
 void Form2::Label1_MouseDown(int index, int button, int /*shift*/, int /*x*/, int /*y*/) {
-    if (mflg == -1) {
+    const bool renaming = mflg == -1;
+    if (renaming) {
         PlaceRenameBox(index);
     } else if (button == forms::kLeftButton) {
         AdvanceSlot(index);
@@ -12,6 +13,8 @@ void Form2::Label1_MouseDown(int index, int button, int /*shift*/, int /*x*/, in
         desktop().beep();
     }
     DescribeSlots();
+    if (!renaming && (button == forms::kLeftButton || button == forms::kRightButton))
+        AnnounceSlot(index);
 }
 
 void Form2::AdvanceSlot(int slot) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/forms/desktop.h"
 #include "vornak/board/bracket_tree.h"
 
 namespace vornak {
@@ -85,8 +86,10 @@ ControlSpec titleLabel() {
     s.border = true;
     s.align = Align::Centre;
     s.autoSize = true;
-    // Half a line short of the right half's first connector, so that it never covers a line.
-    s.maxRight = kRightConnector - (kLineWidthPixels * kTwipsPerPixel + 1) / 2;
+    // Half a line short of the right half's first connector, so that it never covers a line,
+    // even one printed wider.
+    s.maxRight =
+        kRightConnector - (forms::kPlainPrintRedWidth * kLineWidthPixels * kTwipsPerPixel + 1) / 2;
     s.accessibleName = "タイトル";
     return s;
 }

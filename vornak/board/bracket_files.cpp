@@ -59,6 +59,7 @@ void Form2::SaveBracket() {
     }
     settle();
     person.beep();
+    person.announce(name + " に記録しました");
 }
 
 void Form2::ShowLoadList() {

@@ -41,3 +41,20 @@ void Form2::DescribeSlots() {
 }
 
 }  // namespace vornak
+
+namespace vornak {
+
+void Form2::AnnounceSlot(int index) {
+    if (index < 0 || index >= bracket::kSlots)
+        return;
+    const std::string state = progress(*this, index);
+    if (state != "優勝") {
+        desktop().announce(state);
+        return;
+    }
+    const forms::Label& champion = Label1(bracket::kChampionSlot);
+    desktop().announce(champion.accessibleText() ? champion.accessibleText()->name
+                                                 : champion.caption());
+}
+
+}  // namespace vornak

@@ -74,6 +74,8 @@ class Form2 : public forms::Window {
     // What a screen reader hears of each slot: its place and entrant, and how far the entrant
     // has come. Every handler that changes a slot's caption or a mark ends with it.
     void DescribeSlots();
+    // Tells a screen reader how far the slot's entrant has come, or the champion.
+    void AnnounceSlot(int index);
 
     // Bracket files
     void SaveBracket();

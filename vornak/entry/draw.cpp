@@ -81,6 +81,7 @@ void Form1::DrawOrder() {
             rest.push_back(std::move(pool[i]));
     List2.addItems(std::move(rest));
     List3.addItems(std::move(drawn));
+    desktop().announce("抽選しました");
 }
 
 }  // namespace vornak

@@ -31,15 +31,18 @@ void Form1::RegisterEntrant() {
         return;
     }
     // the name goes to the end of all three lists
-    List1.addItem(Text1.text());
-    List2.addItem(Text1.text());
-    List3.addItem(Text1.text());
+    const std::string name = Text1.text();
+    List1.addItem(name);
+    List2.addItem(name);
+    List3.addItem(name);
     WriteEntrantFile();
     Text1.setText("");
     // the competition name is kept too
     writeTextRecords(desktop(), kCompetitionFile, {Text2.text()}, kCompetitionFileCap);
     desktop().setFocus(Text1);
     ShowCount();
+    settle();
+    desktop().announce(name + " を登録しました 登録者数 " + Label2.caption());
 }
 
 // The first failing list step skips the other list steps. Once the entry list has
@@ -56,6 +59,7 @@ void Form1::InsertEntrant() {
         if (List2.insertItem(Text1.text(), s))
             (void)List3.insertItem(Text1.text(), s);
         WriteEntrantFile();
+        settle();
     }
     desktop().beep();
     ShowCount();
@@ -68,6 +72,7 @@ void Form1::DeleteEntrant() {
         if (List2.removeItem(s))
             (void)List3.removeItem(s);
         WriteEntrantFile();
+        settle();
     }
     desktop().beep();
     ShowCount();

@@ -19,11 +19,14 @@ constexpr char kBoardKind[] = "board";
 Recovery::Recovery(recovery::Store& store, Form1& entry)
     : store_(store),
       entry_(entry),
-      entryMirror_(store, kEntryKind, entry, [&entry]() -> std::optional<Record> {
-          if (!entryHoldsUnsaved(entry))
-              return std::nullopt;
-          return entryState(entry);
-      }) {
+      entryMirror_(
+          store, kEntryKind, entry,
+          [&entry]() -> std::optional<Record> {
+              if (!entryHoldsUnsaved(entry))
+                  return std::nullopt;
+              return entryState(entry);
+          },
+          recovery::Mirror::Settling::LookAgain) {
     entry.boardOpened = [this](Form2& board) {
         boardMirror_ = std::make_unique<recovery::Mirror>(
             store_, kBoardKind, board,
@@ -38,7 +41,7 @@ Recovery::~Recovery() {
 void Recovery::offerLeftovers() {
     const recovery::Offer offers[] = {
         {{kEntryKind, kEntrantFileCap + kCompetitionFileCap, isEntryState},
-         [](RecordReader&) { return std::string("抽選順"); },
+         entryStateName,
          [this](RecordReader& state) -> recovery::Mirror& {
              restoreEntryState(entry_, state);
              return entryMirror_;

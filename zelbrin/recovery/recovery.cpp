@@ -35,6 +35,7 @@ void Recovery::offerLeftovers() {
          [this](RecordReader& state) -> recovery::Mirror& {
              launcher_.ShowResults();
              launcher_.results1.LoadResults(state);
+             restoreResultsOptions(launcher_.results1, state);
              return resultsMirror_;
          }},
         {{kCardKind, kSheetFileCap, isCardState},
@@ -42,6 +43,7 @@ void Recovery::offerLeftovers() {
          [this](RecordReader& state) -> recovery::Mirror& {
              launcher_.ShowCard();
              card_.LoadCard(state);
+             restoreCardOptions(card_, state);
              return cardMirror_;
          }},
     };

@@ -29,6 +29,12 @@ int firstStopOf(int i) {
                               : kStopsPerRow * (i - kRowsPerWindow);
 }
 
+// The two windows share a title bar; a screen reader tells them apart by these names.
+ControlSpec namedApart(ControlSpec s, const char* accessibleName) {
+    s.accessibleName = accessibleName;
+    return s;
+}
+
 ControlSpec withShortcut(ControlSpec s, const char* shortcut) {
     s.shortcut = shortcut;
     return s;
@@ -75,7 +81,8 @@ ControlSpec headerBox(const char* name, const char* heading, int left, int top, 
 
 std::vector<ControlSpec> buildFirst() {
     std::vector<ControlSpec> t{
-        rows::window("Form1", "試合結果", 960, 660, 9630, 7665, kDesignBack, true),
+        namedApart(rows::window("Form1", "試合結果", 960, 660, 9630, 7665, kDesignBack, true),
+                   "試合結果 第１試合〜第６試合"),
         rows::panel("Shape3", 480, 0, 4095, 1695),
         rows::panel("Shape2", 5760, 600, 4335, 1095),
         rows::panel("Shape1", 0, 1560, 12015, 6615),
@@ -142,7 +149,8 @@ std::vector<ControlSpec> buildFirst() {
 
 std::vector<ControlSpec> buildSecond() {
     std::vector<ControlSpec> t{
-        rows::window("Form2", "試合結果", 915, 675, 9645, 7950, kDesignBack, true),
+        namedApart(rows::window("Form2", "試合結果", 915, 675, 9645, 7950, kDesignBack, true),
+                   "試合結果 第７試合〜第１２試合"),
         rows::panel("Shape1", 0, 600, 12015, 6615),
     };
     addColumnHeads(t, 840, 0, 1, 11280);

@@ -37,6 +37,7 @@ bool saveSheetFile(forms::Desktop& desktop, FilePanel& panel, const std::string&
     } else {
         // the beep says that it was saved
         desktop.beep();
+        desktop.announce(name + " に記録しました");
     }
     // the list shows the file now
     panel.list().refresh();

@@ -18,8 +18,8 @@ const char* absoluteVariable(const char* name) {
 
 }  // namespace
 
-long processId() {
-    return static_cast<long>(::getpid());
+long long processId() {
+    return ::getpid();
 }
 
 std::optional<std::tm> localTime(std::time_t when) {

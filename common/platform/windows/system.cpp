@@ -11,8 +11,8 @@
 
 namespace platform {
 
-long processId() {
-    return static_cast<long>(::GetCurrentProcessId());
+long long processId() {
+    return ::GetCurrentProcessId();
 }
 
 std::optional<std::tm> localTime(std::time_t when) {

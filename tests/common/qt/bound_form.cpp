@@ -164,7 +164,7 @@ FormQ::FormQ(Desktop& desktop, const std::string& pictureFile, Options options)
 
 void Bound::SetUp() {
     InTempDir::SetUp();
-    picture = dialogPath(dir_ / "picture.png");
+    picture = programPath(dir_ / "picture.png");
     QImage image(20, 10, QImage::Format_RGB32);
     image.fill(kPictureLeft);
     for (int y = 0; y < 10; ++y)

@@ -126,7 +126,7 @@ TEST_F(Painting, LinesLieOverTheSurface) {
 }
 
 TEST_F(Painting, AMissingPictureDrawsNothing) {
-    FormQ other(*desktop, dialogPath(dir_ / "missing.png"), {});
+    FormQ other(*desktop, programPath(dir_ / "missing.png"), {});
     other.show();
     other.paintPicture(other.Image2, 7500, 5250);
     const QImage image =

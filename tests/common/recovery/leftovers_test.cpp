@@ -37,18 +37,33 @@ TEST_F(RecoveryFolder, AFileWhoseWindowIsStillOpenIsNeverOffered) {
     EXPECT_EQ(found[0].text(), sheetRecord("open"));
 }
 
-TEST_F(RecoveryFolder, OnlyTheNewestOfAKindIsOfferedAndTheOthersAreSetAside) {
+// Each start offers the newest; the others wait as they are, for the starts that follow, unless
+// they last changed more than 30 days ago.
+TEST_F(RecoveryFolder, TheNewestOfAKindIsOfferedAndTheOthersWaitTheirTurn) {
     const std::string oldest = leaveFile(101, sheetRecord("oldest"), 3);
     const std::string newest = leaveFile(102, sheetRecord("newest"), 1);
     const std::string older = leaveFile(103, sheetRecord("older"), 2);
+    const std::string stale = leaveFile(104, sheetRecord("stale"), 31);
+    const Names waiting{oldest, oldest + ".lock", newest, newest + ".lock", older, older + ".lock"};
     std::vector<Leftover> found = leftovers(desktop);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].text(), sheetRecord("newest"));
-    EXPECT_EQ(files(), (Names{oldest + ".old", newest, newest + ".lock", older + ".old"}));
-    EXPECT_EQ(readBytes(path(older + ".old")), sheetRecord("older"));
+    EXPECT_EQ(files(), waiting) << "nothing set aside, the stale one gone";
+    EXPECT_EQ(readBytes(path(older)), sheetRecord("older"));
 
     found.clear();  // neither taken nor refused: offered again next time
-    EXPECT_EQ(leftovers(desktop).size(), 1u);
+    found = leftovers(desktop);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].text(), sheetRecord("newest"));
+    for (const char* next : {"older", "oldest"}) {
+        found[0].discard();
+        found = leftovers(desktop);
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].text(), sheetRecord(next));
+    }
+    found[0].discard();
+    EXPECT_TRUE(leftovers(desktop).empty());
+    EXPECT_TRUE(files().empty());
 }
 
 TEST_F(RecoveryFolder, ARefusedFileGoes) {
@@ -113,6 +128,11 @@ class ClearOut : public RecoveryFolder, public ::testing::WithParamInterface<Cle
         backdate(path(name), days);
         return name;
     }
+    std::string withoutLock(int days) {
+        const std::string name = leaveFile(101, sheetRecord("unlocked"), days);
+        fs::remove(path(name) + ".lock");
+        return name;
+    }
     std::string elsewhere(bool folderExists, int days) {
         const fs::path other = stateHome_ / "a folder elsewhere";
         if (folderExists)
@@ -139,10 +159,14 @@ const Clearing kClearings[] = {
     {"TemporaryFileOfAWriteThatDied",
      [](RecoveryFolder& f) {
          const std::string name = ".x.txt.tmp";
-         std::ofstream(static_cast<ClearOut&>(f).path(name)) << "\"torn";
+         std::ofstream(static_cast<ClearOut&>(f).path(name), std::ios::binary) << "\"torn";
          return name;
      },
      false},
+    {"CopyWithoutItsLockOf29Days",
+     [](RecoveryFolder& f) { return static_cast<ClearOut&>(f).withoutLock(29); }, true},
+    {"CopyWithoutItsLockOf31Days",
+     [](RecoveryFolder& f) { return static_cast<ClearOut&>(f).withoutLock(31); }, false},
     {"LockWithoutItsFile",
      [](RecoveryFolder& f) {
          const std::string name = static_cast<ClearOut&>(f).leaveFile(101, "x");

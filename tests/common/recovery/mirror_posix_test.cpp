@@ -24,7 +24,7 @@ void PrintTo(Broken b, std::ostream* out) {
 
 class BrokenStore : public RecoveryFolder, public ::testing::WithParamInterface<Broken> {};
 
-TEST_P(BrokenStore, TellsTheFirstFailureOnceAndLeavesTheWindowsAndFilesAlone) {
+TEST_P(BrokenStore, TellsTheFirstFailureOnceAtACloseAndLeavesTheWindowsAndFilesAlone) {
     if (GetParam() == Broken::NoFolder) {
         std::ofstream(stateHome_ / "not-a-folder") << "x";
         ::setenv("XDG_STATE_HOME", (stateHome_ / "not-a-folder").c_str(), 1);
@@ -51,11 +51,15 @@ TEST_P(BrokenStore, TellsTheFirstFailureOnceAndLeavesTheWindowsAndFilesAlone) {
             second.Text1.setText(typed + std::to_string(i + 1));
             desktop.advanceClock(250);
         }
+        EXPECT_TRUE(desktop.boxes.empty()) << "never while the person types";
+        EXPECT_EQ(first.sheet.Text1.text(), typed + "39");
+        EXPECT_TRUE(first.sheet.isOpen());
+        // told at the first close, and only there
+        second.close();
+        first.sheet.close();
         ASSERT_EQ(desktop.boxes.size(), 1u);
         EXPECT_EQ(desktop.boxes[0].text, "自動保存できませんでした。");
         EXPECT_EQ(desktop.boxes[0].buttons, forms::Buttons::Ok);
-        EXPECT_EQ(first.sheet.Text1.text(), typed + "39");
-        EXPECT_TRUE(first.sheet.isOpen());
         EXPECT_EQ(listing(), std::vector<std::string>{"vornak.txt"});
         EXPECT_EQ(readBytes("vornak.txt"), "\"a\"\r\n");
         if (GetParam() == Broken::DiskFull) {

@@ -58,7 +58,7 @@ class RecoveryFolder : public InTempDirWithState {
     std::string path(const std::string& name) const { return folder() + "/" + name; }
 
     // The file name a program with this process id gives the sheet here.
-    std::string nameFor(long pid) {
+    std::string nameFor(long long pid) {
         return Store(desktop, kProgram).namePrefix() + kSheetKind + "-" + std::to_string(pid) +
                ".txt";
     }

@@ -1,11 +1,16 @@
 // The recovery store on Windows: its folder under %LOCALAPPDATA%, its locks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "common/recovery/file_lock.h"
 #include "common/recovery/store.h"
 #include "common/safe_file.h"
+#include "tests/common/recovery/sheet_program.h"
 #include "tests/support/environment.h"
 #include "tests/support/temp_dir.h"
 
@@ -62,6 +67,49 @@ TEST_F(InTempDir, ALockFileIsReadableWhileHeldAndTakenByOneHolderAtATime) {
     EXPECT_TRUE(taken.held());
     taken.removeAndRelease("w.lock");
     EXPECT_TRUE(listing().empty());
+}
+
+// A user whose name is not ASCII: the store writes under it, and removes what it wrote.
+TEST_F(RecoveryFolder, UnderAUnicodeUserNameTheFilesAreWrittenAndRemoved) {
+    const std::filesystem::path home = stateHome_ / utf8Path("春子");
+    std::filesystem::create_directory(home);
+    setVariable("LOCALAPPDATA", programPath(home));
+    const auto names = [&] {
+        std::vector<std::string> found;
+        std::error_code missing;
+        for (const auto& e :
+             std::filesystem::directory_iterator(home / "test" / "recovery", missing))
+            found.push_back(utf8Name(e.path().filename()));
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    SheetProgram program(desktop);
+    EXPECT_EQ(program.store.folder(), programPath(home) + "/test/recovery");
+    program.sheet.show();
+    program.sheet.Text1.setText("typed");
+    desktop.advanceClock(1000);
+    const std::vector<std::string> kept = names();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_TRUE(kept[0].ends_with(".txt")) << kept[0];
+    EXPECT_TRUE(kept[1].ends_with(".txt.lock")) << kept[1];
+    program.sheet.close();
+    EXPECT_TRUE(names().empty());
+}
+
+TEST_F(RecoveryFolder, ALeftoverUnderAUnicodeUserNameIsOffered) {
+    const std::filesystem::path home = stateHome_ / utf8Path("春子");
+    std::filesystem::create_directory(home);
+    setVariable("LOCALAPPDATA", programPath(home));
+    auto killed = std::make_unique<SheetProgram>(desktop);
+    killed->sheet.show();
+    killed->sheet.Text1.setText("typed");
+    desktop.advanceClock(1000);
+    killed.reset();  // ends without closing its window
+
+    const Store store(desktop, kProgram);
+    const std::vector<Leftover> found = takeLeftovers(store, std::span<const Kind>(&kSheet, 1));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].text(), sheetRecord("typed"));
 }
 
 }  // namespace

@@ -93,8 +93,13 @@ class SlotActions : public BoardOnScreenBase {
     }
 };
 
-TEST_F(SlotActions, EverySlotOffersTheLeftThenTheRightPressAndOtherLabelsNone) {
+// A slot is a button, so that a screen reader speaks how far its entrant has come (its
+// description) with its name; it speaks no label's description.
+TEST_F(SlotActions, EverySlotIsAButtonOfferingTheLeftThenTheRightPressAndOtherLabelsNone) {
     for (int slot : {0, 15, 16, 31, bracket::kChampionSlot}) {
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(slotWidget(slot))->role(),
+                  QAccessible::Button)
+            << slot;
         QAccessibleActionInterface* actions = actionsOf(slotWidget(slot));
         ASSERT_NE(actions, nullptr) << slot;
         const QStringList names = actions->actionNames();
@@ -104,6 +109,8 @@ TEST_F(SlotActions, EverySlotOffersTheLeftThenTheRightPressAndOtherLabelsNone) {
         for (const QString& name : names)
             EXPECT_FALSE(actions->localizedActionName(name).isEmpty()) << slot;
     }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(desktop_->widgetFor(board_->title))->role(),
+              QAccessible::StaticText);
     QAccessibleActionInterface* title = actionsOf(desktop_->widgetFor(board_->title));
     EXPECT_TRUE(!title || title->actionNames().isEmpty()) << "the title takes no presses";
 }

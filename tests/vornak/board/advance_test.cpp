@@ -251,6 +251,47 @@ TEST_P(ClickScript, LeavesTheExpectedLinesAndChampion) {
 INSTANTIATE_TEST_SUITE_P(, ClickScript, ::testing::ValuesIn(kScripts),
                          [](const auto& info) { return "script" + std::to_string(info.index); });
 
+// Each press on a slot tells a screen reader how far its entrant has come now; a win of the
+// final tells the champion.
+TEST_F(BoardTest, EachPressTellsTheSlotsNewState) {
+    const struct {
+        const char* what;
+        int names;
+        std::vector<Step> steps;
+        std::vector<std::string> told;
+    } cases[] = {
+        {"slot 0 through to the champion",
+         32,
+         times(5, L(0)),
+         {"2回戦", "準々決勝", "準決勝", "決勝", "優勝 N0"}},
+        {"a champion withdrawn, then the beaten neighbour pressed",
+         32,
+         then(times(5, L(0)), {R(0), R(1)}),
+         {"2回戦", "準々決勝", "準決勝", "決勝", "優勝 N0", "決勝", "敗退"}},
+        {"the beaten side takes the match over", 32, {L(0), L(1)}, {"2回戦", "2回戦"}},
+        {"a press with nothing to take back", 32, {R(5)}, {"1回戦"}},
+        {"an empty slot", 20, {L(25)}, {"2回戦"}},
+        {"the champion slot and the middle button tell nothing", 32, {L(32), R(32), M(0)}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form2& board = open(numberedNames(c.names));
+        person.announced.clear();
+        for (const Step& step : c.steps)
+            board.Label1(step.slot).mouseDown(step.button, 0, 100, 100);
+        EXPECT_EQ(person.announced, c.told);
+    }
+}
+
+// A slot pressed while renaming takes the name box; the box is spoken, not the slot.
+TEST_F(BoardTest, APressWhileRenamingTellsNothing) {
+    Form2& board = open(numberedNames(32));
+    board.mnumember.click();
+    person.announced.clear();
+    board.Label1(3).mouseDown(forms::kLeftButton, 0, 100, 100);
+    EXPECT_TRUE(person.announced.empty());
+}
+
 TEST_F(BoardTest, AdvancingAndWithdrawingTheChampionSlotIsANoOp) {
     Form2& board = open(numberedNames(32));
     for (int i = 0; i < 5; ++i)

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "common/qt/convert.h"
 #include "tests/vornak/board/board_ink.h"
 #include "tests/vornak/board/board_on_screen.h"
 #include "vornak/board/board_layout.h"
@@ -20,9 +21,9 @@ constexpr QSize kPictureSize(1602, 1074);
 class BoardPictureOnScreen : public MarkedBoardOnScreen {
   protected:
     QImage savePicture(const std::filesystem::path& path) {
-        desktop_->queueSavePath(dialogPath(path));
+        desktop_->queueSavePath(programPath(path));
         board_->mnupicture.click();
-        return QImage(QString::fromStdString(dialogPath(path)))
+        return QImage(QString::fromStdString(programPath(path)))
             .convertToFormat(QImage::Format_RGB32);
     }
 };
@@ -69,12 +70,49 @@ TEST_F(BoardPictureOnScreen, ThePictureIsTheSameWhateverTheWindowsSizeAndHidesWh
     EXPECT_EQ(listed.copy(300, 0, 1302, 1074), fitted.copy(300, 0, 1302, 1074));
 }
 
+// The title's box in the picture, 2 x (5910, 120) on, ends half a printed line short of the right
+// half.
+TEST_F(BoardPictureOnScreen, TheTitleShrinksTo16PixelsInThePictureBeforeItIsCut) {
+    const QRect titleBox(788, 16, 2 * (9285 - 5910) / 15, 2 * 345 / 15);
+    // Where the caption's ink lies, and how much of it is in the last `width` pixels of it.
+    const auto inkOf = [&](const QImage& picture, QRect& ink, int width) {
+        ink = QRect();
+        const QRect inner = titleBox.adjusted(3, 3, -3, -3);
+        for (int y = inner.top(); y <= inner.bottom(); ++y)
+            for (int x = inner.left(); x <= inner.right(); ++x)
+                if (qGray(picture.pixel(x, y)) < 128)
+                    ink |= QRect(x, y, 1, 1);
+        int last = 0;
+        for (int y = ink.top(); y <= ink.bottom(); ++y)
+            for (int x = ink.right() - width + 1; x <= ink.right(); ++x)
+                last += qGray(picture.pixel(x, y)) < 128;
+        return last;
+    };
+    // 22 full-width characters and a black square: whole at 19 pixels, cut at 23, the 60 % of
+    // the title's 38 pixels that the screen allows.
+    const QString whole = QString::fromUtf8("第１回全日本オープン選手権大会春季東京決勝戦■");
+    board_->title.setCaption(qtforms::utf8(whole));
+    QRect wholeInk;
+    const int square = inkOf(savePicture(dir_ / "whole.png"), wholeInk, 12);
+    EXPECT_GT(square, 100) << "the square ends the caption";
+    EXPECT_LE(wholeInk.right(), titleBox.right() - 2);
+    EXPECT_FALSE(desktop_->widgetFor(board_->title)->toolTip().isEmpty()) << "cut on screen";
+
+    const QString longer =
+        whole.chopped(1) + QString::fromUtf8("記念特別招待試合一二三四五六七八九十■");
+    board_->title.setCaption(qtforms::utf8(longer));
+    QRect cutInk;
+    EXPECT_LT(inkOf(savePicture(dir_ / "cut.png"), cutInk, 12), 40) << "an ellipsis, no square";
+    // Drawn at 16 pixels: the glyphs are 16/19 as tall as those of the whole one.
+    EXPECT_NEAR(cutInk.height(), wholeInk.height() * 16.0 / 19, 1.5);
+}
+
 TEST_F(BoardPictureOnScreen, AFailedWriteIsToldAndLeavesNothing) {
     const std::filesystem::path path = dir_ / "missing" / "board.png";
-    desktop_->queueSavePath(dialogPath(path));
+    desktop_->queueSavePath(programPath(path));
     board_->mnupicture.click();
     EXPECT_EQ(desktop_->boxes,
-              (std::vector<std::string>{dialogPath(path) + "を書き込めませんでした。"}));
+              (std::vector<std::string>{programPath(path) + "を書き込めませんでした。"}));
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 

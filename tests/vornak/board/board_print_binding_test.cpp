@@ -9,7 +9,9 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
+#include "common/qt/convert.h"
 #include "common/safe_file.h"
 #include "tests/vornak/board/board_ink.h"
 #include "tests/vornak/board/board_on_screen.h"
@@ -49,7 +51,7 @@ QRect inked(const QImage& page) {
 
 // The image objects of a PDF file, as "width x height", each once however often it is drawn.
 QStringList imageObjects(const std::filesystem::path& pdf) {
-    QFile file(QString::fromStdString(dialogPath(pdf)));
+    QFile file(QString::fromStdString(pdf.string()));
     if (!file.open(QIODevice::ReadOnly))
         return {"unreadable"};
     const QString bytes = QString::fromLatin1(file.readAll());
@@ -87,6 +89,41 @@ bool dark(QRgb c) {
     return qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100;
 }
 
+// A word of a page as pdftotext finds it, in points; for the gothic the box is one em high.
+struct Word {
+    QString text;
+    double left, top, right, bottom;
+};
+
+std::vector<Word> wordsOf(const QString& pdf) {
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<Word> words;
+    for (const QRegularExpressionMatch& m :
+         word.globalMatch(outputOf("pdftotext", {"-bbox", pdf, "-"})))
+        words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                         m.captured(3).toDouble(), m.captured(4).toDouble()});
+    return words;
+}
+
+// The words of one line of text, joined without their spaces: a caption as it was drawn.
+std::vector<Word> captionsOf(const QString& pdf) {
+    std::vector<Word> captions;
+    for (const Word& w : wordsOf(pdf)) {
+        if (!captions.empty()) {
+            Word& last = captions.back();
+            if (std::abs(last.top - w.top) < 0.01 && std::abs(last.bottom - w.bottom) < 0.01 &&
+                w.left - last.right < (w.bottom - w.top) / 2) {
+                last.text += w.text;
+                last.right = w.right;
+                continue;
+            }
+        }
+        captions.push_back(w);
+    }
+    return captions;
+}
+
 class BoardPrint : public MarkedBoardOnScreen {
   protected:
     // Prints through `item` to a PDF file in the working directory, on the paper the person
@@ -94,16 +131,16 @@ class BoardPrint : public MarkedBoardOnScreen {
     QString print(forms::MenuItem& item, const std::string& name,
                   std::optional<QPageSize::PageSizeId> paper = {},
                   std::optional<QPageLayout::Orientation> orientation = {}) {
-        const std::filesystem::path pdf = dir_ / name;
-        desktop_->queuePrint({dialogPath(pdf), paper, orientation});
+        const std::filesystem::path pdf = dir_ / utf8Path(name);
+        desktop_->queuePrint({programPath(pdf), paper, orientation});
         item.click();
         EXPECT_TRUE(desktop_->boxes.empty());
         EXPECT_TRUE(std::filesystem::exists(pdf));
-        return QString::fromStdString(dialogPath(pdf));
+        return QString::fromStdString(programPath(pdf));
     }
     // Its page at `dpi` dots per inch.
     QImage page(const QString& pdf, int dpi) const {
-        const QString png = QString::fromStdString(dialogPath(dir_ / "page"));
+        const QString png = QString::fromStdString(programPath(dir_ / "page"));
         EXPECT_EQ(QProcess::execute("pdftoppm",
                                     {"-r", QString::number(dpi), "-png", "-singlefile", pdf, png}),
                   0);
@@ -229,6 +266,122 @@ TEST_F(BoardPrintLinuxOnly, WithoutTheBackgroundThePageIsBlackOnWhiteAndTheRedPa
     EXPECT_NEAR(red, 2.0 * black, 3);
 }
 
+// Long names and a long title on paper: each drawn whole at the size that just fits it, down to
+// 6 points on the page, and cut only where even that is too large.
+TEST_F(BoardPrintLinuxOnly, LongNamesAndTheTitleShrinkToSixPointsOnThePageBeforeTheyAreCut) {
+    std::vector<QString> names = {
+        QString::fromUtf8("寿限無寿限無五劫の擦り切れ"),
+        QString::fromUtf8("アントニオ・ロドリゲス・ジュニア"),
+        QString::fromUtf8("一二三四五六七八九十一二三四五六"),
+        QStringLiteral("Dwayne Johnson-Takahashi"),
+    };
+    const QString filler = QString::fromUtf8("山田花子太郎一郎次郎三郎四郎");
+    for (int i = 1; names.size() < 32; ++i) {
+        QString wide;
+        for (const QChar digit : QString::number(i))
+            wide += QChar(0xFF10 + digit.digitValue());
+        const QString start = wide + QString::fromUtf8("号");
+        names.push_back(start + filler.left(10 + i % 7 - static_cast<int>(start.size())));
+    }
+    const QString title = QString::fromUtf8("第１回全日本オープン選手権大会") +
+                          QString::fromUtf8("春季東京地区予選決勝トーナメント") +
+                          QString::fromUtf8("記念特別招待試合一二三");
+    ASSERT_EQ(title.size(), 42);
+    const double fullName = board_->Label1(0).font().size, fullTitle = board_->title.font().size;
+    for (int i = 0; i < 32; ++i)
+        board_->Label1(i).setCaption(qtforms::utf8(names[static_cast<std::size_t>(i)]));
+    board_->title.setCaption(qtforms::utf8(title));
+
+    // The labels' fonts, measured finely: advances in points at a given size on the page.
+    const QFont nameFont = desktop_->widgetFor(board_->Label1(0))->font();
+    const QFont titleFont = desktop_->widgetFor(board_->title)->font();
+    QImage fine(1, 1, QImage::Format_RGB32);
+    fine.setDotsPerMeterX(47244);  // 1200 dots per inch
+    fine.setDotsPerMeterY(47244);
+    const auto advance = [&](QFont font, const QString& text, double points) {
+        font.setPointSizeF(points);
+        return QFontMetricsF(font, &fine).horizontalAdvance(text) * 72 / 1200;
+    };
+    // Inside their borders, in points of the content box.
+    const double nameWidth = (1575 - 60) / 20.0;
+    const double titleWidth = (9360 - 75 - 5910 - 60) / 20.0;
+
+    using enum QPageSize::PageSizeId;
+    const struct {
+        QPageSize::PageSizeId paper;
+        QPageLayout::Orientation orientation;
+        bool allWhole;
+    } papers[] = {
+        {A4, QPageLayout::Landscape, false},
+        {A4, QPageLayout::Portrait, false},
+        {A3, QPageLayout::Landscape, true},
+        {A3, QPageLayout::Portrait, false},
+    };
+    for (const auto& paper : papers) {
+        const QSizeF page = QPageSize(paper.paper).size(QPageSize::Point);
+        const QSizeF sheet = paper.orientation == QPageLayout::Landscape ? page.transposed() : page;
+        SCOPED_TRACE(testing::Message() << sheet.width() << " x " << sheet.height());
+        // Points of the page per point of the content box, within the 10-point margins.
+        const double k = std::min((sheet.width() - 20) / (kContentWidth / 20),
+                                  (sheet.height() - 20) / (kContentHeight / 20));
+        const std::vector<Word> captions =
+            captionsOf(print(board_->mnuprint, "long.pdf", paper.paper, paper.orientation));
+
+        std::vector<std::pair<QString, bool>> expected;
+        for (const QString& n : names)
+            expected.emplace_back(n, false);
+        expected.emplace_back(title, true);
+        for (const auto& [text, isTitle] : expected) {
+            const QString wanted = withoutSpaces(text);
+            SCOPED_TRACE(text.toStdString());
+            const Word* found = nullptr;
+            for (const Word& c : captions)
+                if (c.text == wanted || (c.text.endsWith(QChar(0x2026)) && c.text.size() > 1 &&
+                                         wanted.startsWith(c.text.chopped(1))))
+                    found = &c;
+            ASSERT_NE(found, nullptr) << "nothing of it on the page";
+            const QFont& font = isTitle ? titleFont : nameFont;
+            const double room = (isTitle ? titleWidth : nameWidth) * k;
+            const double full = (isTitle ? fullTitle : fullName) * k;
+            const double size = found->bottom - found->top;
+            const bool fitsAtSix = advance(font, text, 6) <= room;
+            EXPECT_GE(size, 6 - 0.05) << "never smaller than 6 points";
+            EXPECT_LE(size, full + 0.05);
+            if (paper.allWhole) {
+                EXPECT_EQ(found->text, wanted);
+            }
+            if (!fitsAtSix) {
+                EXPECT_NE(found->text, wanted) << "cut rather than drawn too small";
+                EXPECT_NEAR(size, 6, 0.05);
+                continue;
+            }
+            EXPECT_EQ(found->text, wanted) << "whole: it fits at " << size << " points";
+            if (size < full - 0.05) {
+                EXPECT_GT(advance(font, text, size + 0.5), room) << "no smaller than it must be";
+            }
+        }
+    }
+}
+
+// The title at its full width, and the right half's first match played under its right end:
+// the connector, twice as wide on white paper, shows whole beside the title's border.
+TEST_F(BoardPrintLinuxOnly, WithoutTheBackgroundTheTitleBoxLeavesTheWiderRedLineClear) {
+    board_->title.setCaption(std::string(60, 'W'));
+    const BoardOnImage board = boardOnPage(300);
+    QTest::mousePress(desktop_->widgetFor(board_->Label1(16)), Qt::LeftButton);
+    const QImage image = page(print(board_->mnuprintplain, "plain.pdf"), 300);
+    // The half line runs down x 9360 from the slot's middle, 10 pixels wide at 15 twips each;
+    // the title's box ends at y 465.
+    int notRed = 0, seen = 0;
+    for (int y = 440; y <= 460; y += 5)
+        for (int x = 9360 - 65; x <= 9360 + 65; x += 5) {
+            ++seen;
+            notRed += !reddish(image.pixel(
+                QPointF(board.origin.x() + x * board.k, board.origin.y() + y * board.k).toPoint()));
+        }
+    EXPECT_EQ(notRed, 0) << "of " << seen;
+}
+
 TEST_F(BoardPrint, TheDialogProposesTheTitleAsAPdfInTheWorkingDirectory) {
     board_->title.setCaption("春/秋 Cup 2.0");
     print(board_->mnuprint, "a.pdf");
@@ -237,10 +390,10 @@ TEST_F(BoardPrint, TheDialogProposesTheTitleAsAPdfInTheWorkingDirectory) {
     ASSERT_EQ(desktop_->printQuestions.size(), 2u);
     // This system has no printer of its own.
     EXPECT_EQ(desktop_->printQuestions[0].proposedFile,
-              dialogPath(dir_ / utf8Path("春_秋 Cup 2.0.pdf")));
+              programPath(dir_ / utf8Path("春_秋 Cup 2.0.pdf")));
     EXPECT_EQ(desktop_->printQuestions[0].look, forms::PrintLook::AsShown);
     EXPECT_EQ(desktop_->printQuestions[1].proposedFile,
-              dialogPath(dir_ / utf8Path("トーナメント表.pdf")));
+              programPath(dir_ / utf8Path("トーナメント表.pdf")));
 }
 
 TEST_F(BoardPrint, ACancelledPrintPrintsNothing) {

@@ -24,7 +24,7 @@ TEST_F(BoardPrintPosix, APdfThatCannotBeWrittenWholeIsToldAndKeepsTheOldFile) {
     rlimit limit = before;
     limit.rlim_cur = 4096;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-    desktop_->queuePrint({dialogPath(dir_ / "board.pdf"), {}, {}});
+    desktop_->queuePrint({programPath(dir_ / "board.pdf"), {}, {}});
     board_->mnuprint.click();
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &before), 0);
     EXPECT_EQ(desktop_->boxes, (std::vector<std::string>{"印刷できませんでした。"}));

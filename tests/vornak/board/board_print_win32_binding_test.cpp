@@ -22,7 +22,7 @@ TEST_F(BoardPrintWindows, APdfHeldOpenByAnotherProgramIsToldAndKeepsTheOldFile) 
         ::CreateFileW(L"board.pdf", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    desktop_->queuePrint({dialogPath(dir_ / "board.pdf"), {}, {}});
+    desktop_->queuePrint({programPath(dir_ / "board.pdf"), {}, {}});
     board_->mnuprint.click();
     ::CloseHandle(held);
     EXPECT_EQ(desktop_->boxes, (std::vector<std::string>{"印刷できませんでした。"}));

@@ -84,6 +84,7 @@ TEST_F(BracketFiles, SavingTheSpringCupBoardWritesTheGoldenBytes) {
     EXPECT_EQ(listing(), std::vector<std::string>{kSpringCup});
     EXPECT_EQ(readBytes(kSpringCup), fixture(kSpringCup));
     EXPECT_EQ(person.beeps, 1);
+    EXPECT_EQ(person.announced, std::vector<std::string>{kSpringCup + " に記録しました"});
 }
 
 TEST_F(BracketFiles, LoadingTheGoldenFileReplacesTheWholeBoard) {

@@ -127,7 +127,7 @@ class LongNames : public BoardOnScreenBase {
     }
 
     QImage savePicture() {
-        const std::string path = dialogPath(dir_ / "board.png");
+        const std::string path = programPath(dir_ / "board.png");
         desktop_->queueSavePath(path);
         board_->mnupicture.click();
         return QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
@@ -173,8 +173,8 @@ TEST_F(LongNames, ASlotNameIsDrawnWholeOnOneLineSmallerOrCutBelowTheSmallestSize
 TEST_F(LongNames, TheTitleGrowsFromItsCornerUpToHalfALineShortOfTheRightHalf) {
     QWidget* label = desktop_->widgetFor(board_->title);
     const QFont font = label->font();
-    // The right half's first connector is 5 pixels wide at x 624.
-    const double lineEdge = 624 - 2.5;
+    // The right half's first connector is 5 pixels wide at x 624, 10 on white paper.
+    const double lineEdge = 624 - 5;
     const QString titles[] = {
         QStringLiteral("Spring Cup"),
         QString::fromUtf8("第１回全日本オープン選手権大会"),

@@ -79,6 +79,8 @@ TEST_F(Draw, TheOrderFollowsTheRandomNumbers) {
         EXPECT_TRUE(f.List2.items().empty());
         EXPECT_EQ(numbers.used, c.numbers.size());
         EXPECT_EQ(numbers.reseeds, 1);
+        EXPECT_EQ(desktop.announced, Names{"抽選しました"});
+        desktop.announced.clear();
     }
 }
 

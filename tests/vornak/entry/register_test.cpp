@@ -58,6 +58,10 @@ TEST_F(Register, WritesBothFilesByteExactAndReadiesTheNameBox) {
     EXPECT_EQ(desktop.beeps, 0);
     EXPECT_TRUE(desktop.boxes.empty());
     EXPECT_EQ(listing(), (Names{"topt.txt", "vornak.txt"}));
+    // a screen reader is told each name and the new count
+    EXPECT_EQ(desktop.announced,
+              (Names{"山田太郎 を登録しました 登録者数 1", "Lee, Ann を登録しました 登録者数 2",
+                     "ｶﾀｶﾅ を登録しました 登録者数 3"}));
 }
 
 TEST_F(Register, RegisteredNamesComeBackNextRun) {
@@ -90,6 +94,7 @@ TEST_F(Register, EmptyNameBoxOnlyBeepsEvenAtTheLimit) {
         f.Command1.click();
         EXPECT_EQ(desktop.beeps, 1);
         EXPECT_TRUE(desktop.boxes.empty());
+        EXPECT_TRUE(desktop.announced.empty());
         EXPECT_EQ(f.List1.count(), entries);
         EXPECT_EQ(f.List3.count(), entries);
         EXPECT_EQ(readBytes("vornak.txt"), before);
@@ -119,6 +124,7 @@ TEST_F(Register, ThirtySecondNameIsTakenAndTheNextRefusedWithTheMessage) {
     registerName("n33");
     ASSERT_EQ(desktop.boxes.size(), 1u);
     EXPECT_EQ(desktop.boxes[0].text, "登録は３２人までです。");
+    EXPECT_EQ(desktop.announced, Names{"n32 を登録しました 登録者数 32"});
     EXPECT_EQ(desktop.boxes[0].caption, "Vornak");
     EXPECT_EQ(desktop.boxes[0].buttons, forms::Buttons::Ok);
     EXPECT_EQ(desktop.beeps, 1);

@@ -44,7 +44,7 @@ Shown pickBracketFile(ScriptedDesktop& desktop, const Put& put, bool click = tru
     OpenedBoard opened(desktop, {"Mine", "Yours"}, "Before");
     vornak::Form2& board = opened.board;
     board.AdvanceSlot(1);
-    std::ofstream(kBracketFile) << "\"\"\r\n";
+    std::ofstream(utf8Path(kBracketFile), std::ios::binary) << "\"\"\r\n";
     board.mnuload.click();
     const Texts& names = board.File1.names();
     const auto at = std::find(names.begin(), names.end(), kBracketFile);
@@ -56,7 +56,7 @@ Shown pickBracketFile(ScriptedDesktop& desktop, const Put& put, bool click = tru
 }
 
 std::string fixture(const std::string& name) {
-    std::ifstream in(std::string(BOARD_FIXTURES) + "/" + name, std::ios::binary);
+    std::ifstream in(utf8Path(std::string(BOARD_FIXTURES) + "/" + name), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 

@@ -119,6 +119,36 @@ TEST_P(BoardComesBack, AsItWasWhenTheProgramWasKilled) {
 INSTANTIATE_TEST_SUITE_P(, BoardComesBack, ::testing::ValuesIn(kLooks),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A name half typed into the rename box comes back in rename mode, by the same slot, and Enter
+// then renames that slot.
+TEST_F(VornakRecovery, AHalfTypedRenameComesBackByItsSlot) {
+    Form1& entry = start(numbered(8)).form;
+    entry.MakeTable();
+    Form2& before = *entry.board();
+    before.Timer1.tick();
+    before.StartRename();
+    before.Label1_MouseDown(21, forms::kLeftButton, 0, 0, 0);
+    before.Text1.setText("代理 選");
+    aSecondPasses();
+    const int left = before.Text1.left(), top = before.Text1.top();
+
+    desktop.queueAnswer(forms::Answer::Ok);
+    Form1& again = restart().form;
+    ASSERT_EQ(desktop.boxes.size(), 1u);
+    ASSERT_NE(again.board(), nullptr);
+    Form2& board = *again.board();
+    EXPECT_EQ(board.mflg, -1);
+    EXPECT_EQ(board.nm, 21);
+    EXPECT_TRUE(board.Text1.visible());
+    EXPECT_EQ(board.Text1.text(), "代理 選");
+    EXPECT_EQ(board.Text1.left(), left);
+    EXPECT_EQ(board.Text1.top(), top);
+    board.Text1.setText("代理 選手");
+    board.ConfirmRename(forms::kEnterKey);
+    EXPECT_EQ(board.Label1(21).caption(), "代理 選手");
+    EXPECT_EQ(board.mflg, 0);
+}
+
 TEST_F(VornakRecovery, TheBoardIsKeptInItsOwnRecordFormat) {
     Form1& entry = start({"青木", "馬場", "千葉", "土井"}).form;
     entry.Text2.setText("春季大会");
@@ -142,7 +172,7 @@ TEST_F(VornakRecovery, TheDrawnOrderComesBackWithTheNameNotYetRegistered) {
     desktop.queueAnswer(forms::Answer::Ok);
     Form1& again = restart().form;
     ASSERT_EQ(desktop.boxes.size(), 1u);
-    EXPECT_EQ(desktop.boxes[0].text, kQuestion + "抽選順" + kWhen);
+    EXPECT_EQ(desktop.boxes[0].text, kQuestion + "大会名、抽選順" + kWhen);
     EXPECT_EQ(again.List3.items(), drawn);
     EXPECT_EQ(again.List2.count(), 0) << "the working copy is as the draw left it";
     EXPECT_EQ(again.List1.items(), numbered(12));
@@ -194,6 +224,97 @@ TEST_P(EntryKeeps, WhatNoFileHolds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EntryKeeps, ::testing::ValuesIn(kEntryCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The program is killed right after the last step: what the entry window's copy holds comes
+// back and the question names it; when the files hold everything the window shows, nothing is
+// asked.
+struct EntryCopy {
+    const char* name;
+    bool emptyFolder;
+    void (*act)(Form1&, ScriptedDesktop&);
+    const char* asked;  // nothing when empty
+};
+void PrintTo(const EntryCopy& c, std::ostream* out) {
+    *out << c.name;
+}
+void registerName(Form1& f, const std::string& name) {
+    f.Text1.setText(name);
+    f.Text1.keyPress(forms::kEnterKey);
+}
+const EntryCopy kEntryCopies[] = {
+    {"RegisteredWithinASecondOfTheCopy", true,
+     [](Form1& f, ScriptedDesktop& d) {
+         f.Text2.setText("KB杯");
+         d.advanceClock(1000);
+         registerName(f, "Alpha");
+     },
+     ""},
+    {"AnInsertedNameThatStaysInTheBox", false,
+     [](Form1& f, ScriptedDesktop& d) {
+         f.Text1.setText("丁");
+         d.advanceClock(1000);
+         (void)f.List1.setListIndex(0);
+         f.InsertEntrant();
+     },
+     ""},
+    {"ACompetitionName", false,
+     [](Form1& f, ScriptedDesktop& d) {
+         f.Text2.setText("冬の陣");
+         d.advanceClock(1000);
+     },
+     "大会名"},
+    {"ADraw", false,
+     [](Form1& f, ScriptedDesktop& d) {
+         drawAfresh(f);
+         d.advanceClock(1000);
+     },
+     "抽選順"},
+    {"ADrawThenRegisteredWithinASecond", false,
+     [](Form1& f, ScriptedDesktop& d) {
+         drawAfresh(f);
+         d.advanceClock(1000);
+         registerName(f, "新人");
+     },
+     "抽選順"},
+    {"ANameTypedNotRegistered", false,
+     [](Form1& f, ScriptedDesktop& d) {
+         f.Text1.setText("新人");
+         d.advanceClock(1000);
+     },
+     "名前"},
+    {"AllThree", false,
+     [](Form1& f, ScriptedDesktop& d) {
+         drawAfresh(f);
+         f.Text2.setText("冬の陣");
+         f.Text1.setText("新");
+         d.advanceClock(1000);
+     },
+     "大会名、抽選順、名前"},
+};
+
+class EntryCopies : public VornakRecovery, public ::testing::WithParamInterface<EntryCopy> {};
+
+TEST_P(EntryCopies, ComeBackNamedByWhatTheyHold) {
+    const EntryCopy& c = GetParam();
+    Form1& entry = (c.emptyFolder ? restart() : start({"甲", "乙", "丙"})).form;
+    c.act(entry, desktop);
+    const Record kept = entryState(entry);
+    const std::string asked = c.asked;
+    if (!asked.empty())
+        desktop.queueAnswer(forms::Answer::Ok);
+    Form1& again = restart().form;
+    if (asked.empty()) {
+        EXPECT_TRUE(desktop.boxes.empty());
+        EXPECT_TRUE(records().empty());
+        return;
+    }
+    ASSERT_EQ(desktop.boxes.size(), 1u);
+    EXPECT_EQ(desktop.boxes[0].text, kQuestion + asked + kWhen);
+    EXPECT_EQ(entryState(again), kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EntryCopies, ::testing::ValuesIn(kEntryCopies),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VornakRecovery, BothComeBackInTurnAndEachAnswerCounts) {

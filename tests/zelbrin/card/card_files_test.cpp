@@ -76,6 +76,7 @@ TEST_F(CardFiles, SavingWritesTheGoldenCardBeepsAndListsIt) {
 
     EXPECT_EQ(readBytes(kGolden), fixture(kGolden));
     EXPECT_EQ(person.beeps, 1);
+    EXPECT_EQ(person.announced, std::vector<std::string>{kGolden + " に記録しました"});
     EXPECT_TRUE(person.boxes.empty());
     EXPECT_FALSE(card.Command2.visible());
     EXPECT_TRUE(card.File1.visible());
@@ -93,6 +94,7 @@ TEST_F(CardFiles, ASecondSaveAsksAndCancelKeepsTheFileWhole) {
     expectOneBox(kGolden + "を上書しますか？", Buttons::OkCancel, "ファイルの記録");
     EXPECT_EQ(readBytes(kGolden), "\"old date\"\r\n");
     EXPECT_EQ(person.beeps, 0);
+    EXPECT_TRUE(person.announced.empty());
 
     person.queueAnswer(Answer::Ok);
     card.mnusave.click();
@@ -195,7 +197,7 @@ TEST_F(CardFiles, AListedFileThatHasGoneIsToldAndChangesNothing) {
     fill(card, {"mine", "", "", "", {}});
     card.champ(4).setValue(1);
     card.mnuload.click();
-    std::filesystem::remove(kGolden);
+    std::filesystem::remove(utf8Path(kGolden));
     person.queueAnswer(Answer::Ok);
 
     card.File1.clickName(0);
@@ -247,7 +249,7 @@ TEST_F(CardFiles, NamesThatCannotBeFilesAreRefusedBeforeAnythingElse) {
 // Mend: a write that fails is told, gives no beep and keeps the old file whole.
 TEST_F(CardFiles, AFailedWriteIsToldAndKeepsTheOldFile) {
     writeBytes(kGolden, "\"old\"\r\n");
-    std::filesystem::permissions(kGolden, std::filesystem::perms::owner_read);
+    std::filesystem::permissions(utf8Path(kGolden), std::filesystem::perms::owner_read);
     Form3& card = openWithGolden();
     person.queueAnswer(Answer::Ok);
     person.queueAnswer(Answer::Ok);

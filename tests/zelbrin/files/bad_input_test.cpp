@@ -98,8 +98,8 @@ void pickFromList(forms::FileList& list, const std::string& file, const Put& put
 
 // The results windows opened on blue and red, a sheet typed on both, then the file picked.
 Shown pickResultsFile(ScriptedDesktop& desktop, const Put& put, bool click = true) {
-    std::ofstream("ropt.txt") << kStoredBefore;
-    std::ofstream(utf8Path(kGoldenResultsFile)) << "\"\"\r\n";
+    std::ofstream("ropt.txt", std::ios::binary) << kStoredBefore;
+    std::ofstream(utf8Path(kGoldenResultsFile), std::ios::binary) << "\"\"\r\n";
     zelbrin::Form4 launcher(desktop);
     launcher.show();
     launcher.Command2.click();
@@ -116,8 +116,8 @@ Shown pickResultsFile(ScriptedDesktop& desktop, const Put& put, bool click = tru
 
 // The card window opened on blue and red, a card typed, then the file picked.
 Shown pickCardFile(ScriptedDesktop& desktop, const Put& put, bool click = true) {
-    std::ofstream("ropt.txt") << kStoredBefore;
-    std::ofstream(utf8Path(kGoldenCardFile)) << "\"\"\r\n";
+    std::ofstream("ropt.txt", std::ios::binary) << kStoredBefore;
+    std::ofstream(utf8Path(kGoldenCardFile), std::ios::binary) << "\"\"\r\n";
     forms::Window launcher(desktop, forms::placedRow(forms::Kind::Window, "Form4"));
     Form3 card(desktop, launcher);
     card.show();
@@ -148,7 +148,7 @@ Texts colours(BasicColour back, BasicColour text) {
 // by one of Form1's "設定色" after "ピンク"; then `then`.
 void readOnResults(ScriptedDesktop& desktop, const Put& put, forms::MenuItem Form1::*stored,
                    const std::function<void(Form1&)>& then) {
-    std::ofstream("ropt.txt") << kStoredBefore;
+    std::ofstream("ropt.txt", std::ios::binary) << kStoredBefore;
     zelbrin::Form4 launcher(desktop);
     launcher.show();
     if (!stored)
@@ -166,7 +166,7 @@ void readOnResults(ScriptedDesktop& desktop, const Put& put, forms::MenuItem For
 // The card window likewise, with its "設定色".
 void readOnCard(ScriptedDesktop& desktop, const Put& put, bool stored,
                 const std::function<void(Form3&)>& then) {
-    std::ofstream("ropt.txt") << kStoredBefore;
+    std::ofstream("ropt.txt", std::ios::binary) << kStoredBefore;
     forms::Window launcher(desktop, forms::placedRow(forms::Kind::Window, "Form4"));
     Form3 card(desktop, launcher);
     if (!stored)

@@ -12,9 +12,11 @@
 
 #include "common/recovery/store.h"
 #include "tests/support/bad_files.h"
+#include "tests/support/environment.h"
 #include "tests/support/leftover_file.h"
 #include "tests/support/scripted_desktop.h"
 #include "tests/support/state_home.h"
+#include "tests/zelbrin/recovery/zelbrin_run.h"
 #include "tests/zelbrin/type_sheet.h"
 #include "zelbrin/card/form3.h"
 #include "zelbrin/recovery/card_state.h"
@@ -28,52 +30,7 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-const std::string kQuestion = "前回、記録されていない内容があります。復元しますか？\n";
-const std::string kWhen = "（2026/12/20 18:05）";
 constexpr BasicColour kChampion = 0x008888DD;
-
-// One run of Zelbrin, started as its main starts it. Destroyed without its windows closed, it
-// ends as a killed program does.
-struct ZelbrinRun {
-    explicit ZelbrinRun(ScriptedDesktop& desktop) : desktop(desktop) {
-        launcher.setCardWindow(card);
-    }
-    void start() {
-        launcher.show();
-        recovery.offerLeftovers();
-    }
-    Form1& first() { return launcher.results1; }
-    Form2& second() { return launcher.results2; }
-
-    ScriptedDesktop& desktop;
-    Form4 launcher{desktop};
-    Form3 card{desktop, launcher};
-    ::recovery::Store store{desktop, "zelbrin"};
-    Recovery recovery{store, launcher, card};
-};
-
-class ZelbrinRecovery : public InTempDirWithState {
-  protected:
-    void TearDown() override {
-        run.reset();
-        EXPECT_TRUE(desktop.drained()) << "a queued answer was not used";
-        InTempDirWithState::TearDown();
-    }
-    // The program ends abnormally, if it runs, and starts again in the same folder.
-    ZelbrinRun& restart() {
-        run.reset();
-        stampRecords("zelbrin");
-        desktop.boxes.clear();
-        run = std::make_unique<ZelbrinRun>(desktop);
-        run->start();
-        return *run;
-    }
-    Names records() const { return InTempDirWithState::records("zelbrin"); }
-    void aSecondPasses() { desktop.advanceClock(1000); }
-
-    ScriptedDesktop desktop{"Zelbrin"};
-    std::unique_ptr<ZelbrinRun> run;
-};
 
 // The back colours of every winner and loser box, which show the champion marks.
 std::vector<BasicColour> sideColours(Form1& first) {
@@ -149,6 +106,118 @@ TEST_F(ZelbrinRecovery, AHalfTypedCardComesBack) {
     EXPECT_EQ(again.card.winner(2).backColour(), kChampion);
     EXPECT_FALSE(again.first().isOpen());
 }
+
+// The page options and the background picture's name, set as the person sets them, come back
+// with the sheet: on the results window and on the card window.
+template <class Window>
+void setPageOptions(Window& w) {
+    w.mnupic.click();
+    w.haikei.setText("back.jpg");
+    w.haikei.keyPress(forms::kEnterKey);
+    w.mnuoff.click();
+    w.mnushcw.click();
+}
+
+template <class Window>
+void expectPageOptions(Window& w) {
+    EXPECT_EQ(w.haikei.text(), "back.jpg");
+    EXPECT_EQ(w.cent, 0);
+    EXPECT_FALSE(w.mnuon.checked());
+    EXPECT_TRUE(w.mnuoff.checked());
+    EXPECT_EQ(w.shc, -1);
+    EXPECT_TRUE(w.mnushcw.checked());
+}
+
+TEST_F(ZelbrinRecovery, ThePageOptionsAndPictureNameComeBackWithTheResults) {
+    ZelbrinRun& killed = restart();
+    killed.launcher.ShowResults();
+    setPageOptions(killed.first());
+    killed.first().mnuhtmvon.click();
+    aSecondPasses();
+    ASSERT_EQ(records().size(), 1u) << "the options alone are kept";
+    const Record kept = resultsState(killed.first());
+
+    desktop.queueAnswer(forms::Answer::Ok);
+    ZelbrinRun& again = restart();
+    ASSERT_EQ(desktop.boxes.size(), 1u);
+    EXPECT_EQ(resultsState(again.first()), kept);
+    expectPageOptions(again.first());
+    EXPECT_EQ(again.first().vflg, -1);
+    EXPECT_TRUE(again.first().mnuhtmvon.checked());
+}
+
+TEST_F(ZelbrinRecovery, ThePageOptionsAndPictureNameComeBackWithTheCard) {
+    ZelbrinRun& killed = restart();
+    killed.launcher.ShowCard();
+    killed.card.hiduke.setText("2001.11.24");
+    setPageOptions(killed.card);
+    aSecondPasses();
+    const Record kept = cardState(killed.card);
+
+    desktop.queueAnswer(forms::Answer::Ok);
+    ZelbrinRun& again = restart();
+    ASSERT_EQ(desktop.boxes.size(), 1u);
+    EXPECT_EQ(cardState(again.card), kept);
+    expectPageOptions(again.card);
+}
+
+// The store cannot write: a file stands where its folder would be. A person types a bout's name
+// at 7 keys a second through the moment the first copy fails; the failure is told once, when the
+// window is next saved or closed, and never while keys are coming.
+struct FailureTold {
+    const char* name;
+    void (*end)(ZelbrinRun&);
+};
+void PrintTo(const FailureTold& f, std::ostream* out) {
+    *out << f.name;
+}
+const FailureTold kFailureTold[] = {
+    {"OnTheSave", [](ZelbrinRun& r) { r.first().mnusave.click(); }},
+    {"OnTheReturn", [](ZelbrinRun& r) { r.first().mnuback.click(); }},
+    {"OnTheCloseBoxOfTheSecond", [](ZelbrinRun& r) { r.second().close(); }},
+};
+
+class BrokenStoreWhileTyping : public ZelbrinRecovery,
+                               public ::testing::WithParamInterface<FailureTold> {};
+
+TEST_P(BrokenStoreWhileTyping, TellsTheFailureOnlyWhenTheWindowIsSavedOrClosed) {
+    std::ofstream(stateHome_ / "not-a-folder") << "x";
+    setVariable(kStateHomeVariable, (stateHome_ / "not-a-folder").string());
+    ZelbrinRun& run = restart();
+    run.launcher.ShowResults();
+    run.first().hiduke.setText("11月24日");
+    run.first().dantai.setText("ABC");
+    const std::string keys = "abcdefghijklmnopqrstuvwxyzABCD";
+    std::string typed;
+    for (char key : keys) {
+        typed += key;
+        run.first().match(0).setText(typed);
+        desktop.advanceClock(143);
+    }
+    desktop.advanceClock(5000);
+    EXPECT_TRUE(desktop.boxes.empty()) << "nothing comes up while the person types";
+    EXPECT_EQ(run.first().match(0).text(), keys) << "every key reached the box";
+
+    desktop.queueAnswer(forms::Answer::Ok);
+    GetParam().end(run);
+    int told = 0;
+    for (const auto& box : desktop.boxes)
+        told += box.text == "自動保存できませんでした。" && box.buttons == forms::Buttons::Ok;
+    EXPECT_EQ(told, 1);
+
+    // Once in a run: the next window to fail says nothing.
+    run.launcher.ShowCard();
+    run.card.kaijo.setText("後楽園");
+    desktop.advanceClock(1000);
+    run.card.mnuback2.click();
+    told = 0;
+    for (const auto& box : desktop.boxes)
+        told += box.text == "自動保存できませんでした。";
+    EXPECT_EQ(told, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BrokenStoreWhileTyping, ::testing::ValuesIn(kFailureTold),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ZelbrinRecovery, BothComeBackInTurn) {
     ZelbrinRun& killed = restart();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include "common/qt/label_binding.h"
 #include "common/qt/qt_desktop.h"
 #include "common/record_file.h"
+#include "tests/support/accessible_names.h"
 #include "tests/support/temp_dir.h"
 #include "zelbrin/results/form4.h"
 #include "zelbrin/results/results_file_format.h"
@@ -62,6 +64,41 @@ class ResultsOnScreen : public InTempDir {
     std::unique_ptr<zelbrin::Form4> launcher;
 };
 
+// Screen readers on AT-SPI speak the third of a key binding's three fields, in the form
+// "<Control>s"; the accelerator text stays as the menu shows it.
+TEST_F(ResultsOnScreen, MenuCommandsGiveTheirKeysInTheFormScreenReadersSpeak) {
+    press(launcher->Command2);
+    const struct {
+        forms::MenuItem* item;
+        const char* name;
+        const char* shown;
+        const char* binding;
+    } cases[] = {
+        {&first().mnusave, "記録", "Ctrl+S", "<Control>s"},
+        {&first().mnunext, "次の画面", "Ctrl+PgDown", "<Control>Page_Down"},
+        {&second().mnubefore, "前の画面", "Ctrl+PgUp", "<Control>Page_Up"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QAccessibleInterface* entry = accessibleEntry(desktop->actionFor(*c.item));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->role(), QAccessible::MenuItem);
+        EXPECT_EQ(entry->text(QAccessible::Name).toStdString(), c.name);
+        EXPECT_EQ(entry->text(QAccessible::Accelerator).toStdString(), c.shown);
+        QAccessibleActionInterface* actions = entry->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_EQ(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        EXPECT_EQ(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                  (QStringList{QString(), QString(), QString::fromUtf8(c.binding)}));
+    }
+    // One without a key gives none.
+    QAccessibleInterface* back = accessibleEntry(desktop->actionFor(first().mnuback));
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->actionInterface()
+                    ->keyBindingsForAction(QAccessibleActionInterface::pressAction())
+                    .isEmpty());
+}
+
 TEST_F(ResultsOnScreen, TheResultsWindowsOpenTogetherAndCloseTogether) {
     press(launcher->Command2);
     QPointer<QWidget> one = desktop->windowWidget(first());
@@ -76,6 +113,10 @@ TEST_F(ResultsOnScreen, TheResultsWindowsOpenTogetherAndCloseTogether) {
     trigger(first().mnunext);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(two));
     EXPECT_TRUE(two->isMaximized());
+    // Named apart for a screen reader; the title bars stay the same.
+    EXPECT_EQ(two->windowTitle(), "試合結果");
+    EXPECT_EQ(accessibleText(one), "試合結果 第１試合〜第６試合");
+    EXPECT_EQ(accessibleText(two), "試合結果 第７試合〜第１２試合");
 
     two->close();
     EXPECT_FALSE(first().isOpen());

@@ -79,6 +79,7 @@ TEST_F(ResultsFiles, SavingAFullSheetWritesTheGoldenBytes) {
     f.mnusave.click();
     EXPECT_EQ(readBytes(kGolden), fixture(kGolden));
     EXPECT_EQ(person.beeps, 1);
+    EXPECT_EQ(person.announced, std::vector<std::string>{kGolden + " に記録しました"});
     EXPECT_TRUE(person.boxes.empty());
     EXPECT_FALSE(f.Command2.visible()) << "the save hides the 削除 button";
     EXPECT_TRUE(f.File1.visible());
@@ -137,6 +138,8 @@ TEST_F(ResultsFiles, ASecondSaveAsksBeforeReplacing) {
         expectOnlyBox(kGolden + "を上書しますか？", Buttons::OkCancel, "ファイルの記録");
         EXPECT_EQ(readBytes(kGolden), c.replaced ? fixture(kGolden) : "\"old\"\r\n");
         EXPECT_EQ(person.beeps, c.replaced ? 1 : 0);
+        EXPECT_EQ(person.announced.size(), c.replaced ? 1u : 0u);
+        person.announced.clear();
         EXPECT_FALSE(f.Command2.visible());
         f.mnuback.click();
     }
@@ -187,6 +190,7 @@ TEST_F(ResultsFiles, ANameThatCannotBeAFileNameIsRefused) {
         f.mnusave.click();
         expectOnlyBox("#" + date + ".txt" + why, Buttons::Ok, "Zelbrin");
         EXPECT_EQ(person.beeps, 0);
+        EXPECT_TRUE(person.announced.empty());
         EXPECT_TRUE(f.Command2.visible());
         EXPECT_TRUE(listing().empty());
         f.mnuback.click();
@@ -208,6 +212,7 @@ TEST_F(ResultsFiles, AFailedWriteIsToldAndKeepsTheOldFile) {
     EXPECT_EQ(person.boxes[1].buttons, Buttons::Ok);
     EXPECT_EQ(person.boxes[1].caption, "Zelbrin");
     EXPECT_EQ(person.beeps, 0);
+    EXPECT_TRUE(person.announced.empty()) << "nothing was recorded";
     EXPECT_EQ(readBytes(kGolden), fixture(kGolden));
 }
 
@@ -322,7 +327,7 @@ TEST_F(ResultsFiles, ADeleteThatFailsIsTold) {
     Form1& f = openResults();
     f.mnudel.click();
     f.File1.clickName(0);
-    std::filesystem::remove(kGolden);
+    std::filesystem::remove(utf8Path(kGolden));
     person.queueAnswer(Answer::Ok);
     person.queueAnswer(Answer::Ok);
     f.Command2.click();

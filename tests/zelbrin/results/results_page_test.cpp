@@ -89,7 +89,7 @@ TEST_F(ResultsPage, PagesOfEveryShapeAsTheirGoldenBytes) {
             f.File1.refresh();
             f.mnuload.click();
             f.File1.clickName(0);
-            std::filesystem::remove(file);
+            std::filesystem::remove(utf8Path(file));
             const ResultsSheet shown = zelbrin::resultsSheetOf(f);
             for (std::size_t i = 0; i < shown.rows.size(); ++i) {
                 EXPECT_EQ(shown.rows[i].champ, c.sheet.rows[i].champ) << "loaded mark " << i;
@@ -107,7 +107,7 @@ TEST_F(ResultsPage, PagesOfEveryShapeAsTheirGoldenBytes) {
         EXPECT_EQ(readBytes(c.page), fixture(c.fixture));
         EXPECT_EQ(person.beeps, 2);
         EXPECT_EQ(listing(), (std::vector<std::string>{c.page, "ropt.txt"}));
-        std::filesystem::remove(c.page);
+        std::filesystem::remove(utf8Path(c.page));
         f.mnuback.click();
     }
     EXPECT_TRUE(person.boxes.empty());

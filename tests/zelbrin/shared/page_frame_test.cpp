@@ -158,7 +158,7 @@ TEST_F(PublishPage, NamesThatCannotBeFilesAreRefusedWithoutABeep) {
 // Mend: a write that fails is reported in place of the second beep and keeps the old page.
 TEST_F(PublishPage, AFailedWriteIsReportedInsteadOfTheSecondBeep) {
     writeBytes("x試合.htm", "old");
-    std::filesystem::permissions("x試合.htm", std::filesystem::perms::owner_read);
+    std::filesystem::permissions(utf8Path("x試合.htm"), std::filesystem::perms::owner_read);
     person.queueAnswer(forms::Answer::Ok);
     zelbrin::publishPage(person, "x試合.htm", "new\r\n");
     ASSERT_EQ(person.boxes.size(), 1u);
