@@ -24,6 +24,15 @@ def line_buffered(file, mode="r", *args, **kwargs):
         kwargs["buffering"] = 1
     return plain_open(file, mode, *args, **kwargs)
 builtins.open = line_buffered
+# Orca looks for another Orca of the same user anywhere on the machine; this one has a bus of
+# its own, so one beside it, of another test run, is no reason to stop.
+import subprocess
+plain_popen = subprocess.Popen
+def own_session_only(command, *args, **kwargs):
+    if isinstance(command, str) and command.startswith("pgrep ") and command.endswith(" orca"):
+        command = "true"
+    return plain_popen(command, *args, **kwargs)
+subprocess.Popen = own_session_only
 sys.argv[0] = {orca!r}
 runpy.run_path({orca!r}, run_name="__main__")
 """
