@@ -12,16 +12,17 @@ constexpr BasicColour kOrange = 0x00AACCFF;
 
 }  // namespace
 
-std::array<std::unique_ptr<forms::Label>, 33> Form2::makeSlots(Form2* board) {
-    std::array<std::unique_ptr<forms::Label>, 33> slots;
+std::array<std::unique_ptr<forms::Label>, bracket::kChampionSlot + 1> Form2::makeSlots(
+    Form2* board) {
+    std::array<std::unique_ptr<forms::Label>, bracket::kChampionSlot + 1> slots;
     for (int i = 0; i <= bracket::kChampionSlot; ++i)
         slots[static_cast<std::size_t>(i)] =
             std::make_unique<forms::Label>(board, layoutRow("Label1", i));
     return slots;
 }
 
-std::array<std::unique_ptr<forms::Line>, 123> Form2::makeLines(Form2* board) {
-    std::array<std::unique_ptr<forms::Line>, 123> lines;
+std::array<std::unique_ptr<forms::Line>, bracket::kLines> Form2::makeLines(Form2* board) {
+    std::array<std::unique_ptr<forms::Line>, bracket::kLines> lines;
     for (int n = 1; n <= bracket::kLines; ++n) {
         const std::string name = "Line" + std::to_string(n);
         lines[static_cast<std::size_t>(n - 1)] =

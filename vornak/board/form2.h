@@ -16,8 +16,8 @@ struct BracketContents;
 // The bracket board.
 class Form2 : public forms::Window {
     // Declared first so that they stack below the rename box, the file list and its button.
-    std::array<std::unique_ptr<forms::Label>, 33> slots_ = makeSlots(this);
-    std::array<std::unique_ptr<forms::Line>, 123> lines_ = makeLines(this);
+    std::array<std::unique_ptr<forms::Label>, bracket::kChampionSlot + 1> slots_ = makeSlots(this);
+    std::array<std::unique_ptr<forms::Line>, bracket::kLines> lines_ = makeLines(this);
 
   public:
     // The board reads the drawn order and the competition name only while it opens.
@@ -103,8 +103,9 @@ class Form2 : public forms::Window {
     static const forms::ControlSpec& layoutRow(const char* name, int index = -1) {
         return forms::specOf(boardLayout(), name, index);
     }
-    static std::array<std::unique_ptr<forms::Label>, 33> makeSlots(Form2* board);
-    static std::array<std::unique_ptr<forms::Line>, 123> makeLines(Form2* board);
+    static std::array<std::unique_ptr<forms::Label>, bracket::kChampionSlot + 1> makeSlots(
+        Form2* board);
+    static std::array<std::unique_ptr<forms::Line>, bracket::kLines> makeLines(Form2* board);
 
     // mflg, and the focus mark that shows it.
     void setRenameMode(bool on);
