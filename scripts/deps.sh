@@ -25,6 +25,7 @@ test_packages=(
 windows_packages=(
   g++-mingw-w64-x86-64-posix mingw-w64-tools dpkg-dev xz-utils python3 wine wine64 nsis zip
   xvfb openbox xdotool xclip x11-utils
+  unzip imagemagick fonts-ipafont-gothic
 )
 
 ensure_packages() {

@@ -2,8 +2,8 @@
 
 #include <QStyle>
 
-#include "common/qt/check_box_style.h"
 #include "common/qt/convert.h"
+#include "common/qt/layout_style.h"
 
 namespace qtforms {
 
@@ -12,7 +12,7 @@ CheckBoxBinding::CheckBoxBinding(forms::CheckBox& model, Twips twips, QWidget* c
     // A button fills with its Button role by default; a check box shows the Window colour.
     widget_->setBackgroundRole(QPalette::Window);
     widget_->setAutoFillBackground(true);
-    letIndicatorGrow(widget_);
+    useLayoutStyle(widget_);
     connect(widget_, &QCheckBox::clicked, this, [this] {
         auto* box = as<forms::CheckBox>();
         if (!box)

@@ -6,6 +6,7 @@
 
 #include "common/qt/accessible_interfaces.h"
 #include "common/qt/convert.h"
+#include "common/qt/layout_style.h"
 
 namespace qtforms {
 
@@ -60,6 +61,7 @@ PickList::PickList(QWidget* parent) : QListView(parent), rows_(new ListRows(this
     setModel(rows_);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
+    useLayoutStyle(this);
     // Its frame and rows cover it: the client area need not paint what lies under it.
     setAutoFillBackground(true);
 }

@@ -10,7 +10,8 @@
 
 // Runs the body in a forked child that is killed by SIGALRM after the given seconds, so a
 // body that hangs fails instead of stopping the suite. Failures the body records in the
-// child make it exit non-zero; the child's own failure lines go to the same output.
+// child make it exit non-zero; the child's own failure lines go to the same output. On Windows,
+// the only one of these that there is: the body runs in the test program itself.
 ::testing::AssertionResult finishesInChild(unsigned seconds, const std::function<void()>& body);
 
 // Called in a child: GTEST_SKIP does not reach the parent, so a child that cannot run its

@@ -19,10 +19,11 @@ set_tests_properties(wine.prefix.stop PROPERTIES FIXTURES_CLEANUP wine_prefix)
 set(linux_only_cases "-*LinuxOnly*")
 
 # add_wine_test(TARGET [ENVIRONMENT VAR=value;...]): the whole program, once. Qt's offscreen
-# platform reads its fonts from a folder rather than from the system: the prefix's own.
+# platform reads its fonts from a folder rather than from the system, the prefix's own, and
+# would pick Linux's style: the programs have Windows' own.
 function(add_wine_test target)
   cmake_parse_arguments(W "" "" "ENVIRONMENT" ${ARGN})
-  list(APPEND W_ENVIRONMENT "QT_QPA_FONTDIR=C:/windows/Fonts")
+  list(APPEND W_ENVIRONMENT "QT_QPA_FONTDIR=C:/windows/Fonts" "QT_STYLE_OVERRIDE=windowsvista")
   add_test(NAME ${target}
     COMMAND ${wine_dir}/run.sh ${wine_prefix} $<TARGET_FILE:${target}>
       --gtest_filter=${linux_only_cases} --gtest_brief=1)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QListView>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStyle>
@@ -137,4 +139,31 @@ TEST_F(Fit, ACheckBoxKeepsItsColoursWhenTheFitChanges) {
         pixel(widget(form->Check1)->geometry().topRight() + QPoint(-2, 2)).name().toStdString(),
         "#ff0000")
         << "at the actual size";
+}
+
+// The style draws the check box at the indicator's grown size, and a list's rows stay as tall as
+// their text whatever the style pads them with.
+TEST_F(Fit, TheGrownCheckBoxIsDrawnWholeAndListRowsAreAsTallAsTheirText) {
+    open({.maximised = true});
+    sizeClient(QSize(900, 680));
+    form->Check1.setBackColour(0x000000FF);
+    QWidget* box = widget(form->Check1);
+    const QRect indicator = checkBoxIndicator();
+    ASSERT_GT(indicator.width(), designedIndicator() * 3 / 2);
+    const QImage drawn = box->grab().toImage();
+    const QColor back = box->palette().color(QPalette::Window);
+    QRect ink;
+    for (int y = indicator.top(); y <= indicator.bottom(); ++y)
+        for (int x = indicator.left(); x <= indicator.right(); ++x)
+            if (drawn.pixelColor(x, y) != back)
+                ink |= QRect(x, y, 1, 1);
+    EXPECT_GE(ink.width(), indicator.width() - 2);
+    EXPECT_GE(ink.height(), indicator.height() - 2);
+
+    form->List1.addItems({"一", "二"});
+    auto* list = widgetAs<QListView>(form->List1);
+    ASSERT_NE(list, nullptr);
+    const QRect row = list->visualRect(list->model()->index(1, 0));
+    EXPECT_EQ(row.height(), QFontMetrics(list->font()).height());
+    EXPECT_EQ(row.top(), row.height());
 }

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <regex>
 
 #include "common/qt/window_picture.h"
 #include "tests/common/qt/bound_form.h"
@@ -65,7 +66,8 @@ TEST_F(PrintWithoutPrinter, TheSaveDialogProposesThePdfAndThePageIsWrittenThere)
     EXPECT_EQ(outcome_, PrintOutcome::Printed);
     const std::string pdf = readBytes("chosen.pdf");
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
-    EXPECT_NE(pdf.find("/MediaBox [0 0 842 595]"), std::string::npos) << "A4 landscape";
+    EXPECT_TRUE(std::regex_search(pdf, std::regex(R"(/MediaBox \[0 0 842(\.0+)? 595(\.0+)?\])")))
+        << "A4 landscape";
     EXPECT_FALSE(exists("Spring Cup 2.0.pdf"));
 }
 

@@ -156,9 +156,12 @@ class BoardPrint : public MarkedBoardOnScreen {
     }
 };
 
+// The page read back with Poppler's tools, which Linux has.
+using BoardPrintLinuxOnly = BoardPrint;
+
 }  // namespace
 
-TEST_F(BoardPrint, ThePageIsThePaperChosenWithTheBoardFittedAndCentredInItsMargins) {
+TEST_F(BoardPrintLinuxOnly, ThePageIsThePaperChosenWithTheBoardFittedAndCentredInItsMargins) {
     using enum QPageSize::PageSizeId;
     const struct {
         std::optional<QPageSize::PageSizeId> paper;
@@ -193,7 +196,7 @@ TEST_F(BoardPrint, ThePageIsThePaperChosenWithTheBoardFittedAndCentredInItsMargi
     }
 }
 
-TEST_F(BoardPrint, ThePrintIsTextAndLinesOverTheWallpaperTiledFromOnePicture) {
+TEST_F(BoardPrintLinuxOnly, ThePrintIsTextAndLinesOverTheWallpaperTiledFromOnePicture) {
     const char* names[] = {"高橋ゴンザレス健太郎", "ジョン・スミス・ジュニア",
                            "Christopher Alexander", "Baba"};
     for (int i = 0; i < 4; ++i)
@@ -231,7 +234,7 @@ TEST_F(BoardPrint, ThePrintIsTextAndLinesOverTheWallpaperTiledFromOnePicture) {
     EXPECT_GT(blue, 1000);
 }
 
-TEST_F(BoardPrint, WithoutTheBackgroundThePageIsBlackOnWhiteAndTheRedPathTwiceAsWide) {
+TEST_F(BoardPrintLinuxOnly, WithoutTheBackgroundThePageIsBlackOnWhiteAndTheRedPathTwiceAsWide) {
     board_->Label1(20).setCaption("高橋ゴンザレス健太郎");
     const BoardOnImage board = boardOnPage(300);
     board_->mnuwall.click();
@@ -265,7 +268,7 @@ TEST_F(BoardPrint, WithoutTheBackgroundThePageIsBlackOnWhiteAndTheRedPathTwiceAs
 
 // Long names and a long title on paper: each drawn whole at the size that just fits it, down to
 // 6 points on the page, and cut only where even that is too large.
-TEST_F(BoardPrint, LongNamesAndTheTitleShrinkToSixPointsOnThePageBeforeTheyAreCut) {
+TEST_F(BoardPrintLinuxOnly, LongNamesAndTheTitleShrinkToSixPointsOnThePageBeforeTheyAreCut) {
     std::vector<QString> names = {
         QString::fromUtf8("寿限無寿限無五劫の擦り切れ"),
         QString::fromUtf8("アントニオ・ロドリゲス・ジュニア"),
@@ -362,7 +365,7 @@ TEST_F(BoardPrint, LongNamesAndTheTitleShrinkToSixPointsOnThePageBeforeTheyAreCu
 
 // The title at its full width, and the right half's first match played under its right end:
 // the connector, twice as wide on white paper, shows whole beside the title's border.
-TEST_F(BoardPrint, WithoutTheBackgroundTheTitleBoxLeavesTheWiderRedLineClear) {
+TEST_F(BoardPrintLinuxOnly, WithoutTheBackgroundTheTitleBoxLeavesTheWiderRedLineClear) {
     board_->title.setCaption(std::string(60, 'W'));
     const BoardOnImage board = boardOnPage(300);
     QTest::mousePress(desktop_->widgetFor(board_->Label1(16)), Qt::LeftButton);
