@@ -147,7 +147,8 @@ class Control {
 
   protected:
     // Every property setter starts here: setting a property of a closed window opens it
-    // hidden first, so that its Load runs before the change and cannot undo it.
+    // hidden first, so that its Load runs before the change and cannot undo it. This is the
+    // rule of the toolkit the windows were written for, and the windows rely on it.
     void beforeChange();
     // ... and ends here: repaints through the binding.
     void changed();

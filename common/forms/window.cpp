@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "common/forms/controls.h"
+#include "common/forms/layout_rows.h"
 
 namespace forms {
 
@@ -120,6 +121,13 @@ const ControlSpec& specOf(std::span<const ControlSpec> table, const std::string&
             return s;
     std::cerr << "layout table has no control " << name << "(" << index << ")\n";
     std::abort();
+}
+
+bool rowsAre(std::span<const ControlSpec> table, std::span<const RowKey> keys) {
+    return std::equal(table.begin(), table.end(), keys.begin(), keys.end(),
+                      [](const ControlSpec& row, const RowKey& key) {
+                          return row.name == key.name && row.index == key.index;
+                      });
 }
 
 }  // namespace forms

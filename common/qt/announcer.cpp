@@ -11,7 +11,8 @@ Announcer::Announcer(QWidget* window) : QWidget(window) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
-    // Shown with its window, it would be read out empty.
+    // Hidden, a screen reader never lists it: shown with its window, it would be read out as
+    // an empty item.
     hide();
 }
 

@@ -42,7 +42,9 @@ const QColor kModeMark(220, 0, 110);
 }  // namespace
 
 LabelWidget::LabelWidget(QWidget* parent) : QWidget(parent) {
-    // Qt leaves it out of the client area's painting.
+    // The client area paints every label itself, above the wallpaper and the lines, so that
+    // one pass draws the whole window; with updates off Qt does not paint the label again on
+    // its own.
     setUpdatesEnabled(false);
 }
 

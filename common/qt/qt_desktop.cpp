@@ -57,17 +57,36 @@ void sameLookWhenInactive() {
         QApplication::setPalette(palette);
 }
 
+using Bindings = std::map<const forms::Window*, QPointer<WindowBinding>>;
+
+// When a torn-down window's widgets are deleted: on the event loop's next turn, or at once when
+// no turn will come.
+enum class Delete { Later, Now };
+
+void tearDown(const QPointer<WindowBinding>& binding, Delete widgets) {
+    if (!binding)
+        return;
+    QWidget* top = binding->topLevel();
+    binding->tearDown();
+    if (widgets == Delete::Now)
+        delete top;
+}
+
 // Takes the window out of `bindings` and tears down what showed it; false when it was not there.
-bool tearDownBindingOf(std::map<const forms::Window*, QPointer<WindowBinding>>& bindings,
-                       const forms::Window& window) {
+bool tearDownBindingOf(Bindings& bindings, const forms::Window& window) {
     const auto it = bindings.find(&window);
     if (it == bindings.end())
         return false;
     QPointer<WindowBinding> binding = it->second;
     bindings.erase(it);
-    if (binding)
-        binding->tearDown();
+    tearDown(binding, Delete::Later);
     return true;
+}
+
+// Empties `bindings` before tearing down, since a window's teardown can open or close others.
+void tearDownAll(Bindings& bindings, Delete widgets) {
+    for (const auto& [window, binding] : std::exchange(bindings, {}))
+        tearDown(binding, widgets);
 }
 
 }  // namespace
@@ -93,22 +112,8 @@ QtDesktop::QtDesktop(std::string programName)
 QtDesktop::~QtDesktop() {
     delete idle_;
     QCoreApplication::removeTranslator(&toolkitTexts_);
-    for (auto& [window, binding] : std::exchange(prepared_, {})) {
-        if (!binding)
-            continue;
-        QWidget* top = binding->topLevel();
-        binding->tearDown();
-        delete top;
-    }
-    auto open = std::move(windows_);
-    windows_.clear();
-    for (auto& [window, binding] : open) {
-        if (!binding)
-            continue;
-        QWidget* top = binding->topLevel();
-        binding->tearDown();
-        delete top;
-    }
+    tearDownAll(prepared_, Delete::Now);
+    tearDownAll(windows_, Delete::Now);
 }
 
 void QtDesktop::beep() {
@@ -214,11 +219,7 @@ void QtDesktop::announce(const std::string& text) {
 }
 
 void QtDesktop::end() {
-    auto open = std::move(windows_);
-    windows_.clear();
-    for (auto& [window, binding] : open)
-        if (binding)
-            binding->tearDown();
+    tearDownAll(windows_, Delete::Later);
     QCoreApplication::quit();
 }
 

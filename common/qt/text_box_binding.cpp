@@ -111,7 +111,9 @@ void TextBoxBinding::tell(const std::string& message) {
         box->parentWindow()->desktop().messageBox(message);
 }
 
-// Each character the box keeps is a KeyPress.
+// A key's text or a finished conversion reaches the model one character at a time, each as a
+// KeyPress of its own, so that the window's handlers see every character as if it were typed;
+// what takenInput drops never reaches them.
 void TextBoxBinding::typed(const QString& text) {
     for (char32_t c : takenInput(text).text.toUcs4()) {
         if (c == 0x7F)

@@ -95,7 +95,8 @@ void WindowBinding::finishPreparing() {
         // Where the window will stand is not known: it is fitted once it is shown.
         return;
     }
-    // Drawing a pixel lays the window out first.
+    // A hidden window is laid out only when it is shown or drawn. Drawing one pixel gives the
+    // menu bar and the client area the sizes they will show with, before fitContent reads them.
     const qreal density = top_->devicePixelRatioF();
     QImage band(1, 1, QImage::Format_ARGB32_Premultiplied);
     top_->render(&band, QPoint(), QRegion(0, 0, 1, 1));

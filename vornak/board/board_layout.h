@@ -1,10 +1,55 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <span>
+#include <string_view>
 
 #include "common/forms/control.h"
+#include "common/forms/layout_rows.h"
+#include "vornak/board/bracket_tree.h"
 
 namespace vornak {
+
+namespace board_rows {
+
+// "Line1" to "Line123".
+inline constexpr auto kLineNames = [] {
+    std::array<std::array<char, 8>, bracket::kLines> names{};
+    for (int n = 1; n <= bracket::kLines; ++n) {
+        auto& name = names[static_cast<std::size_t>(n - 1)];
+        std::size_t at = 0;
+        for (char c : std::string_view("Line"))
+            name[at++] = c;
+        for (int unit = n >= 100 ? 100 : n >= 10 ? 10 : 1; unit > 0; unit /= 10)
+            name[at++] = static_cast<char>('0' + n / unit % 10);
+    }
+    return names;
+}();
+
+inline constexpr std::array<std::string_view, 22> kAfterLines{
+    "Timer1",        "Text1",     "Command1", "File1",    "Image1",     "title",
+    "mnufile",       "mnuload",   "mnusave",  "mnudel",   "mnupicture", "mnuprint",
+    "mnuprintplain", "mnuback",   "mnuwhite", "mnucream", "mnuorange",  "mnurnd",
+    "mnuwall",       "mnumember", "mnutitle", "mnureturn"};
+
+}  // namespace board_rows
+
+// The rows of boardLayout(), by name.
+inline constexpr auto kBoardRows = [] {
+    using board_rows::kAfterLines;
+    using board_rows::kLineNames;
+    forms::LayoutRows<1 + bracket::kChampionSlot + 1 + bracket::kLines + kAfterLines.size()> rows;
+    std::size_t at = 0;
+    rows.keys[at++] = {"Form2"};
+    for (int i = 0; i <= bracket::kChampionSlot; ++i)
+        rows.keys[at++] = {"Label1", i};
+    for (const auto& name : kLineNames)
+        rows.keys[at++] = {std::string_view(name.data())};
+    for (std::string_view name : kAfterLines)
+        rows.keys[at++] = {name};
+    return rows;
+}();
 
 // The board window as designed: the window first, then the slots Label1(0..32), the lines
 // Line1..Line123, the other controls and the menus.

@@ -1,7 +1,5 @@
 #include "vornak/board/form2.h"
 
-#include <string>
-
 namespace vornak {
 
 namespace {
@@ -12,21 +10,22 @@ constexpr BasicColour kOrange = 0x00AACCFF;
 
 }  // namespace
 
-std::array<std::unique_ptr<forms::Label>, 33> Form2::makeSlots(Form2* board) {
-    std::array<std::unique_ptr<forms::Label>, 33> slots;
-    for (int i = 0; i <= bracket::kChampionSlot; ++i)
-        slots[static_cast<std::size_t>(i)] =
-            std::make_unique<forms::Label>(board, layoutRow("Label1", i));
+Form2::Slots Form2::makeSlots(Form2* board) {
+    constexpr std::size_t first = kBoardRows.at("Label1", 0);
+    static_assert(kBoardRows.at("Label1", bracket::kChampionSlot) ==
+                  first + bracket::kChampionSlot);
+    Slots slots;
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        slots[i] = std::make_unique<forms::Label>(board, boardLayout()[first + i]);
     return slots;
 }
 
-std::array<std::unique_ptr<forms::Line>, 123> Form2::makeLines(Form2* board) {
-    std::array<std::unique_ptr<forms::Line>, 123> lines;
-    for (int n = 1; n <= bracket::kLines; ++n) {
-        const std::string name = "Line" + std::to_string(n);
-        lines[static_cast<std::size_t>(n - 1)] =
-            std::make_unique<forms::Line>(board, layoutRow(name.c_str()));
-    }
+Form2::Lines Form2::makeLines(Form2* board) {
+    constexpr std::size_t first = kBoardRows.at("Line1");
+    static_assert(kBoardRows.at("Line123") == first + bracket::kLines - 1);
+    Lines lines;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        lines[i] = std::make_unique<forms::Line>(board, boardLayout()[first + i]);
     return lines;
 }
 

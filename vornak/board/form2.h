@@ -15,9 +15,12 @@ struct BracketContents;
 
 // The bracket board.
 class Form2 : public forms::Window {
+    using Slots = std::array<std::unique_ptr<forms::Label>, kBoardRows.count("Label1")>;
+    using Lines = std::array<std::unique_ptr<forms::Line>, bracket::kLines>;
+
     // Declared first so that they stack below the rename box, the file list and its button.
-    std::array<std::unique_ptr<forms::Label>, 33> slots_ = makeSlots(this);
-    std::array<std::unique_ptr<forms::Line>, 123> lines_ = makeLines(this);
+    Slots slots_ = makeSlots(this);
+    Lines lines_ = makeLines(this);
 
   public:
     // The board reads the drawn order and the competition name only while it opens.
@@ -100,11 +103,11 @@ class Form2 : public forms::Window {
     void CloseBoard();
 
   private:
-    static const forms::ControlSpec& layoutRow(const char* name, int index = -1) {
-        return forms::specOf(boardLayout(), name, index);
+    static const forms::ControlSpec& layoutRow(forms::RowOf<kBoardRows> row) {
+        return boardLayout()[row.at];
     }
-    static std::array<std::unique_ptr<forms::Label>, 33> makeSlots(Form2* board);
-    static std::array<std::unique_ptr<forms::Line>, 123> makeLines(Form2* board);
+    static Slots makeSlots(Form2* board);
+    static Lines makeLines(Form2* board);
 
     // mflg, and the focus mark that shows it.
     void setRenameMode(bool on);

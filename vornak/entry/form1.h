@@ -53,8 +53,8 @@ class Form1 : public forms::Window {
     std::function<void(Form2&)> boardOpened;
 
   private:
-    static const forms::ControlSpec& layoutRow(const char* name) {
-        return forms::specOf(entryLayout(), name);
+    static const forms::ControlSpec& layoutRow(forms::RowOf<kEntryRows> row) {
+        return entryLayout()[row.at];
     }
     void ShowCount();
     void keepNextBoardReady();

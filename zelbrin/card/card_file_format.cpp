@@ -1,9 +1,9 @@
 #include "zelbrin/card/card_file_format.h"
 
-#include <cstdint>
+#include <array>
 
-#include "zelbrin/shared/colour_options.h"
-#include "zelbrin/shared/sheet_items.h"
+#include "common/record_fields.h"
+#include "zelbrin/shared/sheet_format.h"
 
 namespace zelbrin {
 
@@ -11,36 +11,38 @@ std::string cardFileName(const CardSheet& sheet) {
     return "$" + sheet.date + sheet.organisation + ".txt";
 }
 
+namespace {
+
+using record_fields::field;
+using record_fields::Text;
+
+constexpr std::array kHeader{
+    field<Text, &CardSheet::date, &LoadedCard::date>(),
+    field<Text, &CardSheet::organisation, &LoadedCard::organisation>(),
+    field<Text, &CardSheet::competition, &LoadedCard::competition>(),
+    field<Text, &CardSheet::venue, &LoadedCard::venue>(),
+};
+constexpr std::array kBout{
+    field<Text, &CardRow::match, &LoadedRow::match>(),
+    field<Text, &CardRow::sideA, &LoadedRow::sideA>(),
+    field<Text, &CardRow::sideB, &LoadedRow::sideB>(),
+    field<MarkRule, &CardRow::champA, &LoadedRow::champA>(),
+    field<MarkRule, &CardRow::champB, &LoadedRow::champB>(),
+};
+constexpr auto kCardFormat = sheetFormat(kHeader, &CardSheet::rows, &LoadedCard::rows, kBout);
+
+}  // namespace
+
 Record cardRecord(const CardSheet& sheet, BasicColour back, BasicColour text) {
-    Record record{sheet.date, sheet.organisation, sheet.competition, sheet.venue};
-    for (const CardRow& row : sheet.rows) {
-        record.push_back(row.match);
-        record.push_back(row.sideA);
-        record.push_back(row.sideB);
-        record.push_back(static_cast<std::int16_t>(row.champA));
-        record.push_back(static_cast<std::int16_t>(row.champB));
-    }
-    record.push_back(static_cast<std::int32_t>(back));
-    record.push_back(static_cast<std::int32_t>(text));
-    return record;
+    return kCardFormat.write(sheet, back, text);
 }
 
 LoadedCard readCard(RecordReader& reader) {
-    LoadedCard card;
-    card.date = readTextItem(reader);
-    card.organisation = readTextItem(reader);
-    card.competition = readTextItem(reader);
-    card.venue = readTextItem(reader);
-    for (LoadedRow& row : card.rows) {
-        row.match = readTextItem(reader);
-        row.sideA = readTextItem(reader);
-        row.sideB = readTextItem(reader);
-        row.champA = readMarkItem(reader);
-        row.champB = readMarkItem(reader);
-    }
-    card.back = readColourItem(reader);
-    card.text = readColourItem(reader);
-    return card;
+    return kCardFormat.read(reader);
+}
+
+std::string cardShape() {
+    return kCardFormat.shape();
 }
 
 }  // namespace zelbrin

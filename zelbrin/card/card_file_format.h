@@ -32,4 +32,7 @@ struct LoadedCard {
 
 LoadedCard readCard(RecordReader& reader);
 
+// The file's items, one letter each, as recovery::readsAs takes them.
+std::string cardShape();
+
 }  // namespace zelbrin

@@ -55,7 +55,7 @@ std::vector<ControlSpec> build() {
              label(15, "団体", 840, 720, 735),
              label(22, "大会名", 600, 1200, 975),
              label(16, "会場", 6000, 720, 735),
-             label(18, "試合名", 2160, 1680, 975),
+             label(kCardBoutNameHeading, "試合名", 2160, 1680, 975),
              label(19, "王者", 4440, 1680, 615, 11.25, Align::Centre),
              label(21, "王者", 10920, 1680, 615, 11.25, Align::Centre),
              box("hiduke", "開催日", 1560, 240, 2175, 12, 0),

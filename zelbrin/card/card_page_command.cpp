@@ -1,4 +1,5 @@
 #include "common/colour.h"
+#include "zelbrin/card/card_layout.h"
 #include "zelbrin/card/card_page.h"
 #include "zelbrin/card/form3.h"
 
@@ -7,7 +8,7 @@ namespace zelbrin {
 // "ＨＴＭＬ": the page in the colours the window shows now.
 void Form3::WriteCardPage() {
     const CardSheet sheet = cardSheetOf(*this);
-    htc = htmlColour(resolveColour(Label1(18).foreColour()));
+    htc = htmlColour(resolveColour(Label1(kCardBoutNameHeading).foreColour()));
     PageFrame look;
     look.back = backColour();
     look.textColour = htc;

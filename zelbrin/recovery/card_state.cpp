@@ -1,5 +1,11 @@
 #include "zelbrin/recovery/card_state.h"
 
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "common/record_fields.h"
 #include "common/recovery/record_shape.h"
 #include "zelbrin/card/card_file_format.h"
 #include "zelbrin/card/card_sheet.h"
@@ -7,17 +13,38 @@
 
 namespace zelbrin {
 
+namespace {
+
+struct Options {
+    std::string picture;
+    std::int16_t cent = 0, shc = 0;
+};
+struct LoadedOptions {
+    std::optional<std::string> picture;
+    std::optional<std::int16_t> cent, shc;
+};
+
+using record_fields::field;
+using record_fields::Kept;
+
+// What the copy keeps after the file's items.
+constexpr std::array kOptions{
+    field<Kept<std::string>, &Options::picture, &LoadedOptions::picture>(),
+    field<Kept<std::int16_t>, &Options::cent, &LoadedOptions::cent>(),
+    field<Kept<std::int16_t>, &Options::shc, &LoadedOptions::shc>(),
+};
+
+}  // namespace
+
 Record cardState(Form3& card) {
     Record record = cardRecord(cardSheetOf(card), card.backColour(), card.textColour());
-    record.insert(record.end(), {card.haikei.text(), card.cent, card.shc});
+    record_fields::write(kOptions, {card.haikei.text(), card.cent, card.shc}, record);
     return record;
 }
 
 bool isCardState(RecordReader& reader) {
-    std::string shape = "tttt";
-    for (int i = 0; i < kCardBouts; ++i)
-        shape += "tttss";
-    return recovery::readsAs(reader, shape + "ll", "tss");
+    static const std::string shape = cardShape(), options = record_fields::shape(kOptions);
+    return recovery::readsAs(reader, shape, options);
 }
 
 std::string cardStateName(RecordReader& reader) {
@@ -26,13 +53,13 @@ std::string cardStateName(RecordReader& reader) {
 }
 
 void restoreCardOptions(Form3& card, RecordReader& reader) {
-    const auto picture = reader.readText();
-    const auto cent = reader.readInt16(), shc = reader.readInt16();
-    if (!picture || !cent || !shc)
+    LoadedOptions options;
+    record_fields::read(kOptions, reader, options);
+    if (!options.picture || !options.cent || !options.shc)
         return;
-    card.haikei.setText(*picture);
-    (*cent == -1 ? card.mnuon : card.mnuoff).click();
-    (*shc == -1 ? card.mnushcw : card.mnushcd).click();
+    card.haikei.setText(*options.picture);
+    (*options.cent == -1 ? card.mnuon : card.mnuoff).click();
+    (*options.shc == -1 ? card.mnushcw : card.mnushcd).click();
 }
 
 }  // namespace zelbrin

@@ -108,7 +108,7 @@ class Form1 : public forms::Window {
     void StoredText();
 
     // The text colour, kept by every caption label alike.
-    BasicColour textColour() const { return Label1(18).foreColour(); }
+    BasicColour textColour() const { return Label1(kResultsBoutNameHeading).foreColour(); }
     // Every Label1 of both windows, Form1's first.
     std::vector<forms::Label*> captionLabels() const;
 

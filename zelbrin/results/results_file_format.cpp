@@ -1,9 +1,9 @@
 #include "zelbrin/results/results_file_format.h"
 
-#include <cstdint>
+#include <array>
 
-#include "zelbrin/shared/colour_options.h"
-#include "zelbrin/shared/sheet_items.h"
+#include "common/record_fields.h"
+#include "zelbrin/shared/sheet_format.h"
 
 namespace zelbrin {
 
@@ -11,41 +11,42 @@ std::string resultsFileName(const ResultsSheet& sheet) {
     return "#" + sheet.date + sheet.organisation + ".txt";
 }
 
+namespace {
+
+using record_fields::field;
+using record_fields::Text;
+
+constexpr std::array kHeader{
+    field<Text, &ResultsSheet::date, &LoadedResults::date>(),
+    field<Text, &ResultsSheet::organisation, &LoadedResults::organisation>(),
+    field<Text, &ResultsSheet::competition, &LoadedResults::competition>(),
+    field<Text, &ResultsSheet::venue, &LoadedResults::venue>(),
+    field<Text, &ResultsSheet::audience, &LoadedResults::audience>(),
+};
+constexpr std::array kBout{
+    field<Text, &BoutRow::match, &LoadedBout::match>(),
+    field<Text, &BoutRow::winner, &LoadedBout::winner>(),
+    field<Text, &BoutRow::result, &LoadedBout::result>(),
+    field<Text, &BoutRow::loser, &LoadedBout::loser>(),
+    field<MarkRule, &BoutRow::champ, &LoadedBout::champ>(),
+    field<MarkRule, &BoutRow::champ2, &LoadedBout::champ2>(),
+    field<Text, &BoutRow::comment, &LoadedBout::comment>(),
+};
+constexpr auto kResultsFormat =
+    sheetFormat(kHeader, &ResultsSheet::rows, &LoadedResults::rows, kBout);
+
+}  // namespace
+
 Record resultsRecord(const ResultsSheet& sheet, BasicColour back, BasicColour text) {
-    Record record{sheet.date, sheet.organisation, sheet.competition, sheet.venue, sheet.audience};
-    for (const BoutRow& row : sheet.rows) {
-        record.push_back(row.match);
-        record.push_back(row.winner);
-        record.push_back(row.result);
-        record.push_back(row.loser);
-        record.push_back(static_cast<std::int16_t>(row.champ));
-        record.push_back(static_cast<std::int16_t>(row.champ2));
-        record.push_back(row.comment);
-    }
-    record.push_back(static_cast<std::int32_t>(back));
-    record.push_back(static_cast<std::int32_t>(text));
-    return record;
+    return kResultsFormat.write(sheet, back, text);
 }
 
 LoadedResults readResults(RecordReader& reader) {
-    LoadedResults results;
-    results.date = readTextItem(reader);
-    results.organisation = readTextItem(reader);
-    results.competition = readTextItem(reader);
-    results.venue = readTextItem(reader);
-    results.audience = readTextItem(reader);
-    for (LoadedBout& row : results.rows) {
-        row.match = readTextItem(reader);
-        row.winner = readTextItem(reader);
-        row.result = readTextItem(reader);
-        row.loser = readTextItem(reader);
-        row.champ = readMarkItem(reader);
-        row.champ2 = readMarkItem(reader);
-        row.comment = readTextItem(reader);
-    }
-    results.back = readColourItem(reader);
-    results.text = readColourItem(reader);
-    return results;
+    return kResultsFormat.read(reader);
+}
+
+std::string resultsShape() {
+    return kResultsFormat.shape();
 }
 
 }  // namespace zelbrin

@@ -30,4 +30,7 @@ struct LoadedResults {
 
 LoadedResults readResults(RecordReader& reader);
 
+// The file's items, one letter each, as recovery::readsAs takes them.
+std::string resultsShape();
+
 }  // namespace zelbrin

@@ -64,7 +64,8 @@ void addBoutRow(std::vector<ControlSpec>& t, int i, int secondMarkLeft) {
 // The column headings above the bout rows, and the two "王者" over the marks.
 void addColumnHeads(std::vector<ControlSpec>& t, int top, int firstMark, int secondMark,
                     int secondMarkLeft) {
-    t.push_back(rows::caption(18, "試合名", 2160, top, 975, 375, kCaptionSize));
+    t.push_back(
+        rows::caption(kResultsBoutNameHeading, "試合名", 2160, top, 975, 375, kCaptionSize));
     t.push_back(rows::caption(firstMark, "王者", 3960, top, 495, 255, kMarkCaptionSize));
     t.push_back(rows::caption(19, "勝者", 5040, top, 735, 375, kCaptionSize));
     t.push_back(rows::caption(20, "結果", 7440, top, 735, 375, kCaptionSize));

@@ -11,6 +11,9 @@ namespace zelbrin {
 std::span<const forms::ControlSpec> resultsLayout1();
 std::span<const forms::ControlSpec> resultsLayout2();
 
+// Label1 index of the "試合名" heading over the bout rows of Form1.
+inline constexpr int kResultsBoutNameHeading = 18;
+
 // Top edge of bout row i (0..11) on its window.
 int boutRowTop(int i);
 

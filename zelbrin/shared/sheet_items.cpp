@@ -7,10 +7,6 @@
 
 namespace zelbrin {
 
-std::string readTextItem(RecordReader& reader) {
-    return reader.readText().value_or("");
-}
-
 std::optional<int> readMarkItem(RecordReader& reader) {
     if (reader.atEnd())
         return 0;

@@ -35,6 +35,11 @@ void expectGothicBold(const forms::Control& c, double size) {
 
 using BoardLayout = BoardTest;
 
+// The window finds its rows by these keys while it is compiled.
+TEST(BoardLayoutRows, AreTheKeysInTheirOrder) {
+    EXPECT_TRUE(forms::rowsAre(boardLayout(), kBoardRows.keys));
+}
+
 TEST_F(BoardLayout, WindowOpensMaximisedAndWhiteWithTheTimerRunning) {
     Form2& board = open({});
     EXPECT_TRUE(board.isOpen());

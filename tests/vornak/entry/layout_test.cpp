@@ -58,6 +58,11 @@ const Type kTypes[] = {
 
 using Layout = EntryWindow;
 
+// The window finds its rows by these keys while it is compiled.
+TEST(EntryLayoutRows, AreTheKeysInTheirOrder) {
+    EXPECT_TRUE(forms::rowsAre(entryLayout(), kEntryRows.keys));
+}
+
 TEST_F(Layout, ControlsStandWhereDesigned) {
     Form1& f = open();
     ASSERT_EQ(f.controls().size(), std::size(kPlaces));
