@@ -24,9 +24,10 @@ set(linux_only_cases "-*LinuxOnly*")
 function(add_wine_test target)
   cmake_parse_arguments(W "" "" "ENVIRONMENT" ${ARGN})
   list(APPEND W_ENVIRONMENT "QT_QPA_FONTDIR=C:/windows/Fonts" "QT_STYLE_OVERRIDE=windowsvista")
+  # Every case is named as it starts, so that the output of one that hangs shows where.
   add_test(NAME ${target}
     COMMAND ${wine_dir}/run.sh ${wine_prefix} $<TARGET_FILE:${target}>
-      --gtest_filter=${linux_only_cases} --gtest_brief=1)
-  set_tests_properties(${target} PROPERTIES FIXTURES_REQUIRED wine_prefix TIMEOUT 900
+      --gtest_filter=${linux_only_cases})
+  set_tests_properties(${target} PROPERTIES FIXTURES_REQUIRED wine_prefix TIMEOUT 300
     LABELS wine ENVIRONMENT "${W_ENVIRONMENT}")
 endfunction()
