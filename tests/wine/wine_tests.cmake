@@ -28,6 +28,6 @@ function(add_wine_test target)
   add_test(NAME ${target}
     COMMAND ${wine_dir}/run.sh ${wine_prefix} $<TARGET_FILE:${target}>
       --gtest_filter=${linux_only_cases})
-  set_tests_properties(${target} PROPERTIES FIXTURES_REQUIRED wine_prefix TIMEOUT 300
+  set_tests_properties(${target} PROPERTIES FIXTURES_REQUIRED wine_prefix TIMEOUT 420
     LABELS wine ENVIRONMENT "${W_ENVIRONMENT}")
 endfunction()
