@@ -36,15 +36,6 @@ FileInfo infoFrom(const struct stat& s) {
 
 }  // namespace
 
-File& File::operator=(File&& other) noexcept {
-    if (this != &other) {
-        close();
-        handle_ = other.handle_;
-        other.handle_ = kNone;
-    }
-    return *this;
-}
-
 bool File::close() {
     if (handle_ == kNone)
         return true;

@@ -53,15 +53,6 @@ bool isLink(HANDLE handle, DWORD attributes) {
 
 }  // namespace
 
-File& File::operator=(File&& other) noexcept {
-    if (this != &other) {
-        close();
-        handle_ = other.handle_;
-        other.handle_ = kNone;
-    }
-    return *this;
-}
-
 bool File::close() {
     if (handle_ == kNone)
         return true;
