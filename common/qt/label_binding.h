@@ -86,9 +86,12 @@ class LabelWidget : public QWidget {
     std::optional<Measured> measured_;
 };
 
-// What a label is painted for. Each look has its smallest caption in smallestCaption.
+// What a label is painted for: the screen, the window's picture, a page, or a page without the
+// window's colours.
 enum class LabelLook { Screen, Picture, Print, PrintOnWhite };
 
+// How small each look lets a caption get: on screen 60 % of the label's font, in the picture
+// 16 pixels, on paper 6 points of the page.
 constexpr SmallestCaption smallestCaption(LabelLook look) {
     using Unit = SmallestCaption::Unit;
     switch (look) {
