@@ -214,7 +214,10 @@ TEST_F(Painting, TheControlPaintedOnTopTakesThePress) {
         const QImage shown = grabClient();
         EXPECT_EQ(shown.pixelColor(c.at), c.painted);
         form->events.clear();
-        QTest::mouseClick(top()->windowHandle(), Qt::LeftButton, {}, client()->mapTo(top(), c.at));
+        // The widget that Qt gives a press at that point.
+        QWidget* receiver = client()->childAt(c.at);
+        ASSERT_NE(receiver, nullptr);
+        QTest::mouseClick(receiver, Qt::LeftButton, {}, receiver->mapFrom(client(), c.at));
         for (const char* event : {"Label1.MouseDown", "Label2.MouseDown", "Command1.Click"})
             EXPECT_EQ(form->events[event], event == std::string(c.event) ? 1 : 0) << event;
     }
