@@ -75,30 +75,30 @@ struct CaptionSizes {
     qreal smallest, step;
 };
 
-CaptionSizes captionSizes(CaptionMedium medium, qreal pixels, qreal dpi, qreal scale) {
-    switch (medium) {
-        case CaptionMedium::Picture:
-            return {std::ceil(kSmallestPictureCaption / scale - 1e-6), 1};
-        case CaptionMedium::Paper: {
+CaptionSizes captionSizes(SmallestCaption smallest, qreal pixels, qreal dpi, qreal scale) {
+    switch (smallest.unit) {
+        case SmallestCaption::Unit::Pixels:
+            return {std::ceil(smallest.size / scale - 1e-6), 1};
+        case SmallestCaption::Unit::Points: {
             const qreal point = dpi / 72 / scale;
-            return {kSmallestPrintedCaption * point, point / 10};
+            return {smallest.size * point, point / 10};
         }
-        case CaptionMedium::Screen:
+        case SmallestCaption::Unit::FontShare:
             break;
     }
-    return {std::ceil(pixels * kSmallestCaption - 1e-6), 1};
+    return {std::ceil(pixels * smallest.size - 1e-6), 1};
 }
 
 }  // namespace
 
 FittedCaption fitCaption(const QString& caption, const QFont& font, qreal width,
-                         const QPaintDevice* device, CaptionMedium medium, qreal scale) {
+                         const QPaintDevice* device, SmallestCaption least, qreal scale) {
     const qreal full = QFontMetricsF(font, device).horizontalAdvance(caption);
     if (full <= width || font.pointSizeF() <= 0)
         return {caption, font};
     const qreal dpi = device ? device->logicalDpiY() : 96;
     const qreal pixels = font.pointSizeF() * dpi / 72;
-    const CaptionSizes sizes = captionSizes(medium, pixels, dpi, scale);
+    const CaptionSizes sizes = captionSizes(least, pixels, dpi, scale);
     const qreal smallest = std::max(sizes.smallest, sizes.step);
     const auto fits = [&](qreal size) {
         return QFontMetricsF(sized(font, size * 72 / dpi), device).horizontalAdvance(caption) <=
@@ -118,19 +118,19 @@ FittedCaption fitCaption(const QString& caption, const QFont& font, qreal width,
 }
 
 void drawCaption(QPainter& p, const QRectF& box, const QString& caption, const QFont& font,
-                 Qt::Alignment align, CaptionMedium medium) {
+                 Qt::Alignment align, SmallestCaption smallest) {
     const qreal scale = std::sqrt(std::abs(p.deviceTransform().determinant()));
-    if (medium == CaptionMedium::Paper && std::abs(scale - 1) > 1e-6) {
+    if (smallest.unit == SmallestCaption::Unit::Points && std::abs(scale - 1) > 1e-6) {
         // Fonts come in whole pixels of the device before the transform: drawn in the page's
         // own pixels, a caption may take any size.
         p.save();
         p.scale(1 / scale, 1 / scale);
         drawCaption(p, QRectF(box.topLeft() * scale, box.size() * scale), caption,
-                    sized(font, font.pointSizeF() * scale), align, medium);
+                    sized(font, font.pointSizeF() * scale), align, smallest);
         p.restore();
         return;
     }
-    const FittedCaption fit = fitCaption(caption, font, box.width(), p.device(), medium, scale);
+    const FittedCaption fit = fitCaption(caption, font, box.width(), p.device(), smallest, scale);
     QRectF line = box;
     if (fit.font != font)
         line.setTop(box.top() + (QFontMetricsF(font, p.device()).height() -

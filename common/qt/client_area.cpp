@@ -47,7 +47,7 @@ void ClientArea::paintEvent(QPaintEvent* event) {
     for (QObject* child : children()) {
         auto* label = qobject_cast<LabelWidget*>(child);
         if (label && !label->isHidden() && region.intersects(label->geometry()))
-            label->paintShown(p);
+            paintLabel(p, *label, {labelLook_, label->pos(), true, true});
     }
 }
 

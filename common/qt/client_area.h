@@ -6,14 +6,16 @@
 #include "common/forms/controls.h"
 #include "common/forms/window.h"
 #include "common/qt/convert.h"
+#include "common/qt/label_binding.h"
 #include "common/qt/surface_painter.h"
 #include "common/qt/twips.h"
 
 namespace qtforms {
 
 // The part of a window below its menu bar. Paints the back colour, then the drawing surface
-// (pictures ANDed onto what is there), then lines and shapes, then the labels; the other
-// controls sit on top.
+// (pictures ANDed onto what is there), then lines and shapes, then the labels in the order of its
+// children, the order in which a press finds the label under the mouse; the other controls sit
+// on top.
 class ClientArea : public QWidget {
   public:
     ClientArea(Twips twips, QWidget* parent);
@@ -21,6 +23,8 @@ class ClientArea : public QWidget {
     void setWindow(forms::Window* window) { window_ = window; }
     forms::Window* window() const { return window_; }
     void setTwips(Twips twips);
+    // What the labels are painted for: the screen unless set.
+    void setLabelLook(LabelLook look) { labelLook_ = look; }
 
     // Runs after every change of size.
     std::function<void()> resized;
@@ -34,6 +38,7 @@ class ClientArea : public QWidget {
   private:
     Twips twips_;
     forms::Window* window_ = nullptr;
+    LabelLook labelLook_ = LabelLook::Screen;
     SurfacePainter surface_;
     LeftClick click_;
 };

@@ -12,6 +12,7 @@
 
 #include "common/qt/caption_drawing.h"
 #include "common/qt/convert.h"
+#include "common/qt/twips.h"
 
 namespace qtforms {
 
@@ -95,44 +96,65 @@ QSize LabelWidget::fittedSize() const {
                  fm.height() + frame);
 }
 
-void paintLabel(QPainter& p, const QRect& rect, const LabelWidget::Look& look, const QFont& font,
-                CaptionMedium medium) {
+namespace {
+
+// A solid frame; in a mode, a dashed frame of another colour over white.
+void paintMark(QPainter& p, const QRect& rect, bool mode) {
+    const qreal width = std::max(2, rect.height() / 9);
+    const QRectF frame = QRectF(rect).adjusted(width / 2, width / 2, -width / 2, -width / 2);
+    if (mode) {
+        p.setPen(QPen(Qt::white, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.drawRect(frame);
+    }
+    p.setPen(QPen(mode ? kModeMark : kPlainMark, width, mode ? Qt::DashLine : Qt::SolidLine,
+                  Qt::FlatCap, Qt::MiterJoin));
+    p.drawRect(frame);
+}
+
+bool printed(LabelLook look) {
+    return look == LabelLook::Print || look == LabelLook::PrintOnWhite;
+}
+
+// The font that draws on the page text of the size the label's font has at the layout's
+// resolution.
+QFont printerFont(QFont font, const QPaintDevice& page) {
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * Twips{}.dpiY / page.logicalDpiY());
+    return font;
+}
+
+}  // namespace
+
+void paintLabel(QPainter& p, const LabelWidget& label, const LabelPainting& how) {
+    LabelWidget::Look look = label.look();
+    if (how.look == LabelLook::PrintOnWhite) {
+        look.back = Qt::white;
+        look.fore = Qt::black;
+    }
+    const QRect rect = label.rect();
+    p.save();
+    p.translate(how.at);
+    if (how.clip)
+        p.setClipRect(rect, Qt::IntersectClip);
     if (!look.transparent)
         p.fillRect(rect, look.back);
     if (look.border)
         qDrawWinPanel(&p, rect, bevelPalette(), true, nullptr);
     p.setPen(look.fore);
-    drawCaption(p, insideBorder(rect, look.border), look.text, font, look.align, medium);
-}
-
-// A solid frame; in a mode, a dashed frame of another colour over white.
-void LabelWidget::paintMark(QPainter& p) const {
-    const qreal width = std::max(2, height() / 9);
-    const QRectF frame = QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2);
-    if (markMode_) {
-        p.setPen(QPen(Qt::white, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-        p.drawRect(frame);
-    }
-    p.setPen(QPen(markMode_ ? kModeMark : kPlainMark, width,
-                  markMode_ ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    p.drawRect(frame);
-}
-
-void LabelWidget::paintShown(QPainter& p) const {
-    p.save();
-    p.translate(pos());
-    p.setClipRect(rect(), Qt::IntersectClip);
-    paintLabel(p, rect(), look_, font(), medium_);
-    if (hasFocus())
-        paintMark(p);
+    const QFont font =
+        printed(how.look) && p.device() ? printerFont(label.font(), *p.device()) : label.font();
+    drawCaption(p, insideBorder(rect, look.border), look.text, font, look.align,
+                smallestCaption(how.look));
+    if (how.focusMark && label.hasFocus())
+        paintMark(p, rect, label.markMode());
     p.restore();
 }
 
 void LabelWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    paintLabel(p, rect(), look_, font(), medium_);
-    if (hasFocus())
-        paintMark(p);
+    LabelPainting alone;
+    alone.focusMark = true;
+    paintLabel(p, *this, alone);
 }
 
 void LabelWidget::changeEvent(QEvent* event) {

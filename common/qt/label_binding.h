@@ -53,10 +53,7 @@ class LabelWidget : public QWidget {
     // While it has the focus the label shows a frame over its face, in a style of its own while
     // the window is in a mode.
     void setMarkMode(bool mode);
-    // The face at the label's place in the client area, and the frame while it has the focus.
-    void paintShown(QPainter& p) const;
-    // What the label is drawn on, for how small its caption may get; the screen unless set.
-    void setMedium(CaptionMedium medium) { medium_ = medium; }
+    bool markMode() const { return markMode_; }
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -76,11 +73,9 @@ class LabelWidget : public QWidget {
     // What the client area shows of the label is painted again.
     void shownChanged(const QRect& before);
     void shownChanged() { shownChanged(geometry()); }
-    void paintMark(QPainter& p) const;
 
     Look look_;
     bool markMode_ = false;
-    CaptionMedium medium_ = CaptionMedium::Screen;
     // What the tooltip was last measured for.
     struct Measured {
         QString text;
@@ -91,9 +86,38 @@ class LabelWidget : public QWidget {
     std::optional<Measured> measured_;
 };
 
-// A label's face: its back colour, its border, its caption, in that font.
-void paintLabel(QPainter& p, const QRect& rect, const LabelWidget::Look& look, const QFont& font,
-                CaptionMedium medium = CaptionMedium::Screen);
+// What a label is painted for: the screen, the window's picture, a page, or a page without the
+// window's colours.
+enum class LabelLook { Screen, Picture, Print, PrintOnWhite };
+
+// How small each look lets a caption get: on screen 60 % of the label's font, in the picture
+// 16 pixels, on paper 6 points of the page.
+constexpr SmallestCaption smallestCaption(LabelLook look) {
+    using Unit = SmallestCaption::Unit;
+    switch (look) {
+        case LabelLook::Picture:
+            return {Unit::Pixels, 16};
+        case LabelLook::Print:
+        case LabelLook::PrintOnWhite:
+            return {Unit::Points, 6};
+        case LabelLook::Screen:
+            break;
+    }
+    return {Unit::FontShare, 0.6};
+}
+
+// How one label is painted. The client area paints its labels with a clip and the focus mark
+// at their places; a grab of the label alone paints it at 0, 0; a page paints it without the
+// mark, in the printer's font, and in black on white for PrintOnWhite.
+struct LabelPainting {
+    LabelLook look = LabelLook::Screen;
+    QPoint at;               // where the label's top left goes on the painter
+    bool clip = false;       // nothing drawn outside the label
+    bool focusMark = false;  // the frame while the label has the focus
+};
+
+// The label's face: its back colour, its border and its caption, then the focus mark.
+void paintLabel(QPainter& p, const LabelWidget& label, const LabelPainting& how);
 
 class LabelBinding : public ControlBinding {
   public:

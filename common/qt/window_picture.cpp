@@ -19,17 +19,16 @@
 
 namespace qtforms {
 
-OffscreenWindow::OffscreenWindow(forms::Window& window, Twips twips, CaptionMedium medium)
+OffscreenWindow::OffscreenWindow(forms::Window& window, Twips twips, LabelLook labels)
     : client_(std::make_unique<ClientArea>(twips, nullptr)) {
     client_->setWindow(&window);
+    client_->setLabelLook(labels);
     const forms::ContentBox box = forms::contentBox(window);
     client_->resize(twips.x(box.width), twips.y(box.height));
     for (forms::Control* c : window.controls()) {
         if (c->kind() == forms::Kind::Timer)
             continue;
         if (ControlBinding* b = bindControl(*c, twips, client_.get(), nullptr)) {
-            if (auto* label = dynamic_cast<LabelWidget*>(b->widget()))
-                label->setMedium(medium);
             b->refresh();
             bindings_.emplace_back(b);
         }
@@ -41,7 +40,7 @@ OffscreenWindow::~OffscreenWindow() = default;
 QImage windowPicture(forms::Window& window) {
     if (forms::contentBox(window).empty())
         return {};
-    OffscreenWindow shown(window, Twips{}.scaled(kPictureScale), CaptionMedium::Picture);
+    OffscreenWindow shown(window, Twips{}.scaled(kPictureScale), LabelLook::Picture);
     QImage picture(shown.client().size(), QImage::Format_RGB32);
     picture.fill(Qt::white);
     shown.client().render(&picture);
@@ -96,19 +95,14 @@ void paintSurface(QPainter& p, const forms::Window& window, const Twips& twips, 
     }
 }
 
-// The font that draws, on `device`, text of the size `font` has at `dpi`.
-QFont fontOn(QFont font, double dpi, const QPaintDevice& device) {
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * dpi / device.logicalDpiY());
-    return font;
-}
-
 bool paintPage(QPagedPaintDevice& printer, forms::Window& window, forms::PrintLook look) {
     const forms::ContentBox box = forms::contentBox(window);
     if (box.empty())
         return false;
     const Twips twips;
-    OffscreenWindow shown(window, twips, CaptionMedium::Paper);
+    const bool onWhite = look == forms::PrintLook::NoBackground;
+    const LabelLook labels = onWhite ? LabelLook::PrintOnWhite : LabelLook::Print;
+    OffscreenWindow shown(window, twips, labels);
     QPainter p;
     if (!p.begin(&printer))
         return false;
@@ -121,7 +115,6 @@ bool paintPage(QPagedPaintDevice& printer, forms::Window& window, forms::PrintLo
     p.scale(scale, scale);
     p.setClipRect(content);
 
-    const bool onWhite = look == forms::PrintLook::NoBackground;
     if (onWhite) {
         p.fillRect(content, Qt::white);
     } else {
@@ -138,16 +131,7 @@ bool paintPage(QPagedPaintDevice& printer, forms::Window& window, forms::PrintLo
             widget->render(&p, widget->pos());
             continue;
         }
-        LabelWidget::Look face = label->look();
-        if (onWhite) {
-            face.back = Qt::white;
-            face.fore = Qt::black;
-        }
-        p.save();
-        p.translate(label->pos());
-        paintLabel(p, label->rect(), face, fontOn(label->font(), twips.dpiY, printer),
-                   CaptionMedium::Paper);
-        p.restore();
+        paintLabel(p, *label, {labels, label->pos(), false, false});
     }
     return p.end();
 }

@@ -7,7 +7,7 @@
 
 #include "common/forms/desktop.h"
 #include "common/forms/window.h"
-#include "common/qt/caption_drawing.h"
+#include "common/qt/label_binding.h"
 #include "common/qt/twips.h"
 
 class QPrinter;
@@ -21,11 +21,11 @@ class ControlBinding;
 inline constexpr double kPictureScale = 2.0;
 
 // A window's content box bound off screen by the same bindings that show it: never shown, they
-// only paint, and they neither listen to nor write the models. Their captions are fitted for
-// `medium`.
+// only paint, and they neither listen to nor write the models. The client area paints its labels
+// as `labels` says.
 class OffscreenWindow {
   public:
-    OffscreenWindow(forms::Window& window, Twips twips, CaptionMedium medium);
+    OffscreenWindow(forms::Window& window, Twips twips, LabelLook labels);
     ~OffscreenWindow();
     ClientArea& client() { return *client_; }
 

@@ -175,3 +175,50 @@ TEST_F(Painting, TheScreenFollowsEveryChangeOfALabel) {
         EXPECT_EQ(after, grabClient());
     }
 }
+
+// A press goes to the control painted on top where it lands: of two labels the later one, and
+// a control of another kind over any label. A hidden label neither paints nor takes the press.
+TEST_F(Painting, TheControlPaintedOnTopTakesThePress) {
+    form->Label1.setCaption("");
+    form->Label1.setBackColour(0x000000FF);
+    form->Label1.move(6000, 5400, 1500, 750);
+    form->Label2.setBackColour(0x00FF0000);
+    form->Label2.move(7350, 6000, 195, 345);
+    form->Command1.setCaption("");
+    form->Command1.setBackColour(0x0000FF00);
+    form->Command1.move(6150, 5475, 600, 300);
+    form->Label2.MouseDown = [this](int, int, int, int) { ++form->events["Label2.MouseDown"]; };
+    const QRect one = placeOf(form->Label1), two = placeOf(form->Label2);
+    const QRect button = placeOf(form->Command1);
+    ASSERT_TRUE(one.intersects(two) && !one.contains(two) && one.contains(button))
+        << two.x() << "," << two.y() << " " << two.width() << "x" << two.height();
+    const QPoint inset(5, 5);
+    const QColor red(255, 0, 0), blue(0, 0, 255), green(0, 255, 0);
+    const struct {
+        const char* where;
+        QPoint at;
+        QColor painted;
+        const char* event;
+        bool hideLabel2;
+    } cases[] = {
+        {"Label1 alone", one.topLeft() + inset, red, "Label1.MouseDown", false},
+        {"Label2 over Label1", (one & two).topLeft() + inset, blue, "Label2.MouseDown", false},
+        {"Label2 alone", two.bottomRight() - inset, blue, "Label2.MouseDown", false},
+        {"the button over Label1", button.center(), green, "Command1.Click", false},
+        {"Label1 where Label2 is hidden", (one & two).topLeft() + inset, red, "Label1.MouseDown",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        form->Label2.setVisible(!c.hideLabel2);
+        const QImage shown = grabClient();
+        EXPECT_EQ(shown.pixelColor(c.at), c.painted);
+        form->events.clear();
+        // The widget that Qt gives a press at that point.
+        QWidget* receiver = client()->childAt(c.at);
+        ASSERT_NE(receiver, nullptr);
+        QTest::mouseClick(receiver, Qt::LeftButton, {}, receiver->mapFrom(client(), c.at));
+        for (const char* event : {"Label1.MouseDown", "Label2.MouseDown", "Command1.Click"})
+            EXPECT_EQ(form->events[event], event == std::string(c.event) ? 1 : 0) << event;
+    }
+}

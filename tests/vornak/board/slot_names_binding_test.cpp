@@ -10,12 +10,15 @@
 
 #include "common/qt/caption_drawing.h"
 #include "common/qt/convert.h"
+#include "common/qt/label_binding.h"
 #include "tests/support/accessible_names.h"
 #include "tests/vornak/board/board_on_screen.h"
 
 namespace vornak {
 
 namespace {
+
+constexpr double kScreenSmallest = qtforms::smallestCaption(qtforms::LabelLook::Screen).size;
 
 // Where pixels that are not white lie inside `box` of `image`; empty when there are none.
 QRect inkIn(const QImage& image, QRect box) {
@@ -110,7 +113,7 @@ class LongNames : public BoardOnScreenBase {
                 << "looks as it always did";
         } else if (drawn.text == text) {
             EXPECT_LT(shown, size);
-            EXPECT_GE(shown, size * qtforms::kSmallestCaption);
+            EXPECT_GE(shown, size * kScreenSmallest);
             // Just enough: a pixel larger would not fit.
             QFont larger = drawn.font;
             larger.setPointSizeF(shown + 0.75);
@@ -118,9 +121,9 @@ class LongNames : public BoardOnScreenBase {
         } else {
             EXPECT_TRUE(drawn.text.endsWith(QChar(0x2026)));
             EXPECT_TRUE(text.startsWith(drawn.text.chopped(1)));
-            EXPECT_NEAR(shown, size * qtforms::kSmallestCaption, 0.75);
+            EXPECT_NEAR(shown, size * kScreenSmallest, 0.75);
             QFont larger = drawn.font;
-            larger.setPointSizeF(size * qtforms::kSmallestCaption - 0.75);
+            larger.setPointSizeF(size * kScreenSmallest - 0.75);
             EXPECT_GT(QFontMetricsF(larger).horizontalAdvance(text), inner.width())
                 << "cut only below the smallest size";
         }
