@@ -4,10 +4,10 @@
 #include <iostream>
 #include <memory>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "common/forms/control.h"
+#include "common/forms/layout_rows.h"
 
 namespace forms {
 
@@ -18,9 +18,9 @@ class Window;
 template <class T>
 class ControlArray {
   public:
-    ControlArray(Window* window, std::span<const ControlSpec> table, const std::string& name) {
-        for (const ControlSpec& row : table)
-            if (row.name == name && row.index >= 0)
+    ControlArray(Window* window, ArrayRows rows) {
+        for (const ControlSpec& row : rows.table)
+            if (row.name == rows.name && row.index >= 0)
                 elements_.push_back(std::make_unique<T>(window, row));
     }
 

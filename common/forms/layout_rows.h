@@ -29,20 +29,59 @@ struct LayoutRows {
         throw "the layout table has no such row";
     }
 
-    // How many rows carry the name: the elements of a control array.
+    // How many rows carry the name and an index: the elements of a control array.
     consteval std::size_t count(std::string_view name) const {
         std::size_t n = 0;
         for (const RowKey& key : keys)
-            n += key.name == name;
+            n += key.name == name && key.index >= 0;
         return n;
     }
 };
+
+// The keys that `fill` names, in its order: `fill` is called with a function `row(name,
+// index = -1)` and calls it once for each row, so that loops write the rows of an array.
+template <auto fill>
+consteval auto rowsFrom() {
+    constexpr std::size_t n = [] {
+        std::size_t rows = 0;
+        fill([&rows](std::string_view, int = -1) { ++rows; });
+        return rows;
+    }();
+    LayoutRows<n> rows{};
+    std::size_t at = 0;
+    fill([&](std::string_view name, int index = -1) { rows.keys[at++] = {name, index}; });
+    return rows;
+}
 
 // A row of the layout table `rows` describes, named where it is compiled.
 template <const auto& rows>
 struct RowOf {
     consteval RowOf(const char* name, int index = -1) : at(rows.at(name, index)) {}
     std::size_t at;
+};
+
+// The rows of a layout table that make one control array.
+struct ArrayRows {
+    std::span<const ControlSpec> table;
+    std::string_view name;
+};
+
+// A control array of the layout table `rows` describes, named where it is compiled.
+template <const auto& rows>
+struct ArrayOf {
+    consteval ArrayOf(const char* name) : name(name) {
+        if (rows.count(name) == 0)
+            throw "the layout table has no such control array";
+    }
+    std::string_view name;
+};
+
+// A window's layout table and the keys of its rows: `Layout::row("Text1")` and
+// `Layout::array("Label1")` name them where the window is compiled.
+template <const auto& rows, std::span<const ControlSpec> (*table)()>
+struct Layout {
+    static const ControlSpec& row(RowOf<rows> key) { return table()[key.at]; }
+    static ArrayRows array(ArrayOf<rows> key) { return {table(), key.name}; }
 };
 
 // Whether the table's rows are the keys, one for one and in order.

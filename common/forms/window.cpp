@@ -1,11 +1,8 @@
 #include "common/forms/window.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <iostream>
 
 #include "common/forms/controls.h"
-#include "common/forms/layout_rows.h"
 
 namespace forms {
 
@@ -113,21 +110,6 @@ void Window::resetToDesign() {
 
 void Window::detach(Control* c) {
     std::erase(controls_, c);
-}
-
-const ControlSpec& specOf(std::span<const ControlSpec> table, const std::string& name, int index) {
-    for (const ControlSpec& s : table)
-        if (s.name == name && s.index == index)
-            return s;
-    std::cerr << "layout table has no control " << name << "(" << index << ")\n";
-    std::abort();
-}
-
-bool rowsAre(std::span<const ControlSpec> table, std::span<const RowKey> keys) {
-    return std::equal(table.begin(), table.end(), keys.begin(), keys.end(),
-                      [](const ControlSpec& row, const RowKey& key) {
-                          return row.name == key.name && row.index == key.index;
-                      });
 }
 
 }  // namespace forms

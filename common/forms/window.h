@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -111,10 +110,5 @@ class Window : public Captioned {
     std::vector<Control*> controls_;
     WindowListener* listener_ = nullptr;
 };
-
-// The row of a layout table with this name and index; aborts when the table lacks it,
-// which only a mistyped table can cause.
-const ControlSpec& specOf(std::span<const ControlSpec> table, const std::string& name,
-                          int index = -1);
 
 }  // namespace forms

@@ -27,29 +27,22 @@ inline constexpr auto kLineNames = [] {
     return names;
 }();
 
-inline constexpr std::array<std::string_view, 22> kAfterLines{
-    "Timer1",        "Text1",     "Command1", "File1",    "Image1",     "title",
-    "mnufile",       "mnuload",   "mnusave",  "mnudel",   "mnupicture", "mnuprint",
-    "mnuprintplain", "mnuback",   "mnuwhite", "mnucream", "mnuorange",  "mnurnd",
-    "mnuwall",       "mnumember", "mnutitle", "mnureturn"};
-
 }  // namespace board_rows
 
 // The rows of boardLayout(), by name.
-inline constexpr auto kBoardRows = [] {
-    using board_rows::kAfterLines;
-    using board_rows::kLineNames;
-    forms::LayoutRows<1 + bracket::kChampionSlot + 1 + bracket::kLines + kAfterLines.size()> rows;
-    std::size_t at = 0;
-    rows.keys[at++] = {"Form2"};
+inline constexpr auto kBoardRows = forms::rowsFrom<[](auto row) {
+    row("Form2");
     for (int i = 0; i <= bracket::kChampionSlot; ++i)
-        rows.keys[at++] = {"Label1", i};
-    for (const auto& name : kLineNames)
-        rows.keys[at++] = {std::string_view(name.data())};
-    for (std::string_view name : kAfterLines)
-        rows.keys[at++] = {name};
-    return rows;
-}();
+        row("Label1", i);
+    for (const auto& name : board_rows::kLineNames)
+        row(std::string_view(name.data()));
+    for (const char* name :
+         {"Timer1",        "Text1",     "Command1", "File1",    "Image1",     "title",
+          "mnufile",       "mnuload",   "mnusave",  "mnudel",   "mnupicture", "mnuprint",
+          "mnuprintplain", "mnuback",   "mnuwhite", "mnucream", "mnuorange",  "mnurnd",
+          "mnuwall",       "mnumember", "mnutitle", "mnureturn"})
+        row(name);
+}>();
 
 // The board window as designed: the window first, then the slots Label1(0..32), the lines
 // Line1..Line123, the other controls and the menus.

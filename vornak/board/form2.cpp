@@ -31,7 +31,7 @@ Form2::Lines Form2::makeLines(Form2* board) {
 
 Form2::Form2(forms::Desktop& desktop, const forms::ListBox& drawnOrder,
              const forms::TextBox& competitionName)
-    : forms::Window(desktop, layoutRow("Form2")),
+    : forms::Window(desktop, Layout::row("Form2")),
       drawnOrder_(drawnOrder),
       competitionName_(competitionName) {
     Load = [this] { OpenBoard(); };

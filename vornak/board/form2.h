@@ -31,29 +31,29 @@ class Form2 : public forms::Window {
     forms::Line& Line(int number) { return *lines_.at(static_cast<std::size_t>(number - 1)); }
     bool marked(int stubLine) const;
 
-    forms::Timer Timer1{this, layoutRow("Timer1")};       // once after opening: the wallpaper
-    forms::TextBox Text1{this, layoutRow("Text1")};       // rename box
-    forms::Button Command1{this, layoutRow("Command1")};  // 削除
-    forms::FileList File1{this, layoutRow("File1")};      // "%*.txt"
-    forms::Picture Image1{this, layoutRow("Image1")};     // wallpaper picture
-    forms::Label title{this, layoutRow("title")};         // the title over the board
+    forms::Timer Timer1{this, Layout::row("Timer1")};       // once after opening: the wallpaper
+    forms::TextBox Text1{this, Layout::row("Text1")};       // rename box
+    forms::Button Command1{this, Layout::row("Command1")};  // 削除
+    forms::FileList File1{this, Layout::row("File1")};      // "%*.txt"
+    forms::Picture Image1{this, Layout::row("Image1")};     // wallpaper picture
+    forms::Label title{this, Layout::row("title")};         // the title over the board
 
-    forms::MenuItem mnufile{this, layoutRow("mnufile")};              // ファイル
-    forms::MenuItem mnuload{this, layoutRow("mnuload")};              // 読込
-    forms::MenuItem mnusave{this, layoutRow("mnusave")};              // 記録
-    forms::MenuItem mnudel{this, layoutRow("mnudel")};                // 削除
-    forms::MenuItem mnupicture{this, layoutRow("mnupicture")};        // 画像として保存
-    forms::MenuItem mnuprint{this, layoutRow("mnuprint")};            // 印刷
-    forms::MenuItem mnuprintplain{this, layoutRow("mnuprintplain")};  // 印刷（背景なし）
-    forms::MenuItem mnuback{this, layoutRow("mnuback")};              // 背景
-    forms::MenuItem mnuwhite{this, layoutRow("mnuwhite")};            // 白
-    forms::MenuItem mnucream{this, layoutRow("mnucream")};            // クリーム色
-    forms::MenuItem mnuorange{this, layoutRow("mnuorange")};          // オレンジ色
-    forms::MenuItem mnurnd{this, layoutRow("mnurnd")};                // ランダム
-    forms::MenuItem mnuwall{this, layoutRow("mnuwall")};              // 壁紙
-    forms::MenuItem mnumember{this, layoutRow("mnumember")};          // メンバー変更
-    forms::MenuItem mnutitle{this, layoutRow("mnutitle")};            // タイトル変更
-    forms::MenuItem mnureturn{this, layoutRow("mnureturn")};          // 戻る
+    forms::MenuItem mnufile{this, Layout::row("mnufile")};              // ファイル
+    forms::MenuItem mnuload{this, Layout::row("mnuload")};              // 読込
+    forms::MenuItem mnusave{this, Layout::row("mnusave")};              // 記録
+    forms::MenuItem mnudel{this, Layout::row("mnudel")};                // 削除
+    forms::MenuItem mnupicture{this, Layout::row("mnupicture")};        // 画像として保存
+    forms::MenuItem mnuprint{this, Layout::row("mnuprint")};            // 印刷
+    forms::MenuItem mnuprintplain{this, Layout::row("mnuprintplain")};  // 印刷（背景なし）
+    forms::MenuItem mnuback{this, Layout::row("mnuback")};              // 背景
+    forms::MenuItem mnuwhite{this, Layout::row("mnuwhite")};            // 白
+    forms::MenuItem mnucream{this, Layout::row("mnucream")};            // クリーム色
+    forms::MenuItem mnuorange{this, Layout::row("mnuorange")};          // オレンジ色
+    forms::MenuItem mnurnd{this, Layout::row("mnurnd")};                // ランダム
+    forms::MenuItem mnuwall{this, Layout::row("mnuwall")};              // 壁紙
+    forms::MenuItem mnumember{this, Layout::row("mnumember")};          // メンバー変更
+    forms::MenuItem mnutitle{this, Layout::row("mnutitle")};            // タイトル変更
+    forms::MenuItem mnureturn{this, Layout::row("mnureturn")};          // 戻る
 
     std::int16_t dflg = 0;  // -1: a pick in File1 is for 削除
     std::int16_t mflg = 0;  // -1: rename mode
@@ -103,9 +103,7 @@ class Form2 : public forms::Window {
     void CloseBoard();
 
   private:
-    static const forms::ControlSpec& layoutRow(forms::RowOf<kBoardRows> row) {
-        return boardLayout()[row.at];
-    }
+    using Layout = forms::Layout<kBoardRows, boardLayout>;
     static Slots makeSlots(Form2* board);
     static Lines makeLines(Form2* board);
 

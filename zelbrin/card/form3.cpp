@@ -8,7 +8,7 @@
 namespace zelbrin {
 
 Form3::Form3(forms::Desktop& desktop, forms::Window& launcher)
-    : forms::Window(desktop, layoutRow("Form3")), launcher_(launcher) {
+    : forms::Window(desktop, Layout::row("Form3")), launcher_(launcher) {
     Load = [this] { OpenCardWindow(); };
     Click = [this] { picture_.hide(); };
 

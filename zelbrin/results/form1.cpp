@@ -8,7 +8,7 @@
 namespace zelbrin {
 
 Form1::Form1(forms::Desktop& desktop, Form2& second, forms::Window& launcher)
-    : forms::Window(desktop, layoutRow("Form1")), second_(second), launcher_(launcher) {
+    : forms::Window(desktop, Layout::row("Form1")), second_(second), launcher_(launcher) {
     Load = [this] { OpenResults(); };
     Unload = [this] { second_.close(); };
     Click = [this] { picture_.hide(); };

@@ -25,58 +25,58 @@ class Form1 : public forms::Window {
     // The second results window and the launcher are only used once this one opens.
     Form1(forms::Desktop& desktop, Form2& second, forms::Window& launcher);
 
-    forms::Shape Shape3{this, layoutRow("Shape3")};  // panel: date, organisation
-    forms::Shape Shape2{this, layoutRow("Shape2")};  // panel: venue, audience
-    forms::Shape Shape1{this, layoutRow("Shape1")};  // panel: bouts
-    forms::ControlArray<forms::Label> Label1{this, resultsLayout1(), "Label1"};  // the captions
-    forms::TextBox hiduke{this, layoutRow("hiduke")};                            // date
-    forms::TextBox dantai{this, layoutRow("dantai")};                            // organisation
-    forms::TextBox taikai{this, layoutRow("taikai")};                            // competition name
-    forms::TextBox kaijo{this, layoutRow("kaijo")};                              // venue
-    forms::TextBox kansyu{this, layoutRow("kansyu")};                            // audience
-    forms::ControlArray<forms::TextBox> match{this, resultsLayout1(), "match"};  // 試合名
-    forms::ControlArray<forms::CheckBox> champ{this, resultsLayout1(), "champ"};  // 勝者の王者
-    forms::ControlArray<forms::TextBox> winner{this, resultsLayout1(), "winner"};  // 勝者
-    forms::ControlArray<forms::TextBox> result{this, resultsLayout1(), "result"};  // 結果
-    forms::ControlArray<forms::TextBox> loser{this, resultsLayout1(), "loser"};    // 敗者
-    forms::ControlArray<forms::CheckBox> champ2{this, resultsLayout1(), "champ2"};  // 敗者の王者
-    forms::ControlArray<forms::TextBox> comment{this, resultsLayout1(), "comment"};  // 寸評
-    forms::TextBox haikei{this, layoutRow("haikei")};                                // picture name
-    forms::Label Label2{this, layoutRow("Label2")};       // 画像ファイル名
-    forms::FileList File1{this, layoutRow("File1")};      // "#*.txt"
-    forms::Button Command1{this, layoutRow("Command1")};  // キャンセル
-    forms::Button Command2{this, layoutRow("Command2")};  // 削除
+    forms::Shape Shape3{this, Layout::row("Shape3")};  // panel: date, organisation
+    forms::Shape Shape2{this, Layout::row("Shape2")};  // panel: venue, audience
+    forms::Shape Shape1{this, Layout::row("Shape1")};  // panel: bouts
+    forms::ControlArray<forms::Label> Label1{this, Layout::array("Label1")};     // the captions
+    forms::TextBox hiduke{this, Layout::row("hiduke")};                          // date
+    forms::TextBox dantai{this, Layout::row("dantai")};                          // organisation
+    forms::TextBox taikai{this, Layout::row("taikai")};                          // competition name
+    forms::TextBox kaijo{this, Layout::row("kaijo")};                            // venue
+    forms::TextBox kansyu{this, Layout::row("kansyu")};                          // audience
+    forms::ControlArray<forms::TextBox> match{this, Layout::array("match")};     // 試合名
+    forms::ControlArray<forms::CheckBox> champ{this, Layout::array("champ")};    // 勝者の王者
+    forms::ControlArray<forms::TextBox> winner{this, Layout::array("winner")};   // 勝者
+    forms::ControlArray<forms::TextBox> result{this, Layout::array("result")};   // 結果
+    forms::ControlArray<forms::TextBox> loser{this, Layout::array("loser")};     // 敗者
+    forms::ControlArray<forms::CheckBox> champ2{this, Layout::array("champ2")};  // 敗者の王者
+    forms::ControlArray<forms::TextBox> comment{this, Layout::array("comment")};  // 寸評
+    forms::TextBox haikei{this, Layout::row("haikei")};                           // picture name
+    forms::Label Label2{this, Layout::row("Label2")};       // 画像ファイル名
+    forms::FileList File1{this, Layout::row("File1")};      // "#*.txt"
+    forms::Button Command1{this, Layout::row("Command1")};  // キャンセル
+    forms::Button Command2{this, Layout::row("Command2")};  // 削除
 
-    forms::MenuItem mnufile{this, layoutRow("mnufile")};            // ファイル
-    forms::MenuItem mnunew{this, layoutRow("mnunew")};              // 新規作成
-    forms::MenuItem mnuload{this, layoutRow("mnuload")};            // 読み込み
-    forms::MenuItem mnusave{this, layoutRow("mnusave")};            // 記録
-    forms::MenuItem mnudel{this, layoutRow("mnudel")};              // 削除
-    forms::MenuItem mnuhtml{this, layoutRow("mnuhtml")};            // ＨＴＭＬ
-    forms::MenuItem mnubg{this, layoutRow("mnubg")};                // 背景
-    forms::MenuItem mnublack{this, layoutRow("mnublack")};          // 黒
-    forms::MenuItem mnublue{this, layoutRow("mnublue")};            // 青
-    forms::MenuItem mnugreen{this, layoutRow("mnugreen")};          // 緑
-    forms::MenuItem mnupink{this, layoutRow("mnupink")};            // ピンク
-    forms::MenuItem mnurnd{this, layoutRow("mnurnd")};              // 背景 ランダム
-    forms::MenuItem mnudefcolor{this, layoutRow("mnudefcolor")};    // 背景 設定色
-    forms::MenuItem mnufc{this, layoutRow("mnufc")};                // 文字色
-    forms::MenuItem mnufwhite{this, layoutRow("mnufwhite")};        // 文字色 白
-    forms::MenuItem mnufrnd{this, layoutRow("mnufrnd")};            // 文字色 ランダム
-    forms::MenuItem mnudeffcolor{this, layoutRow("mnudeffcolor")};  // 文字色 設定色
-    forms::MenuItem mnuhtmopt{this, layoutRow("mnuhtmopt")};        // ＨＴＭＬオプション
-    forms::MenuItem mnuhtmcent{this, layoutRow("mnuhtmcent")};      // センター寄せ
-    forms::MenuItem mnuon{this, layoutRow("mnuon")};                // センター寄せ オン
-    forms::MenuItem mnuoff{this, layoutRow("mnuoff")};              // センター寄せ オフ
-    forms::MenuItem mnuhtmv{this, layoutRow("mnuhtmv")};            // ○×表示
-    forms::MenuItem mnuhtmvon{this, layoutRow("mnuhtmvon")};        // ○×表示 オン
-    forms::MenuItem mnuhtmvoff{this, layoutRow("mnuhtmvoff")};      // ○×表示 オフ
-    forms::MenuItem mnushc{this, layoutRow("mnushc")};              // 試合表示色
-    forms::MenuItem mnushcw{this, layoutRow("mnushcw")};            // 試合表示色 白
-    forms::MenuItem mnushcd{this, layoutRow("mnushcd")};            // 試合表示色 設定色
-    forms::MenuItem mnupic{this, layoutRow("mnupic")};              // 背景画像
-    forms::MenuItem mnunext{this, layoutRow("mnunext")};            // 次の画面
-    forms::MenuItem mnuback{this, layoutRow("mnuback")};            // 戻る
+    forms::MenuItem mnufile{this, Layout::row("mnufile")};            // ファイル
+    forms::MenuItem mnunew{this, Layout::row("mnunew")};              // 新規作成
+    forms::MenuItem mnuload{this, Layout::row("mnuload")};            // 読み込み
+    forms::MenuItem mnusave{this, Layout::row("mnusave")};            // 記録
+    forms::MenuItem mnudel{this, Layout::row("mnudel")};              // 削除
+    forms::MenuItem mnuhtml{this, Layout::row("mnuhtml")};            // ＨＴＭＬ
+    forms::MenuItem mnubg{this, Layout::row("mnubg")};                // 背景
+    forms::MenuItem mnublack{this, Layout::row("mnublack")};          // 黒
+    forms::MenuItem mnublue{this, Layout::row("mnublue")};            // 青
+    forms::MenuItem mnugreen{this, Layout::row("mnugreen")};          // 緑
+    forms::MenuItem mnupink{this, Layout::row("mnupink")};            // ピンク
+    forms::MenuItem mnurnd{this, Layout::row("mnurnd")};              // 背景 ランダム
+    forms::MenuItem mnudefcolor{this, Layout::row("mnudefcolor")};    // 背景 設定色
+    forms::MenuItem mnufc{this, Layout::row("mnufc")};                // 文字色
+    forms::MenuItem mnufwhite{this, Layout::row("mnufwhite")};        // 文字色 白
+    forms::MenuItem mnufrnd{this, Layout::row("mnufrnd")};            // 文字色 ランダム
+    forms::MenuItem mnudeffcolor{this, Layout::row("mnudeffcolor")};  // 文字色 設定色
+    forms::MenuItem mnuhtmopt{this, Layout::row("mnuhtmopt")};        // ＨＴＭＬオプション
+    forms::MenuItem mnuhtmcent{this, Layout::row("mnuhtmcent")};      // センター寄せ
+    forms::MenuItem mnuon{this, Layout::row("mnuon")};                // センター寄せ オン
+    forms::MenuItem mnuoff{this, Layout::row("mnuoff")};              // センター寄せ オフ
+    forms::MenuItem mnuhtmv{this, Layout::row("mnuhtmv")};            // ○×表示
+    forms::MenuItem mnuhtmvon{this, Layout::row("mnuhtmvon")};        // ○×表示 オン
+    forms::MenuItem mnuhtmvoff{this, Layout::row("mnuhtmvoff")};      // ○×表示 オフ
+    forms::MenuItem mnushc{this, Layout::row("mnushc")};              // 試合表示色
+    forms::MenuItem mnushcw{this, Layout::row("mnushcw")};            // 試合表示色 白
+    forms::MenuItem mnushcd{this, Layout::row("mnushcd")};            // 試合表示色 設定色
+    forms::MenuItem mnupic{this, Layout::row("mnupic")};              // 背景画像
+    forms::MenuItem mnunext{this, Layout::row("mnunext")};            // 次の画面
+    forms::MenuItem mnuback{this, Layout::row("mnuback")};            // 戻る
 
     std::int16_t flg = 0;    // 1: a pick in File1 loads, 2: picks for 削除
     std::int16_t cent = -1;  // -1: the page body centred
@@ -113,9 +113,7 @@ class Form1 : public forms::Window {
     std::vector<forms::Label*> captionLabels() const;
 
   private:
-    static const forms::ControlSpec& layoutRow(const char* name) {
-        return forms::specOf(resultsLayout1(), name);
-    }
+    using Layout = forms::Layout<kResultsRows1, resultsLayout1>;
     // Both windows' back colour.
     void paintBack(BasicColour colour);
     // The file list pattern set again, then the stored colours on both windows.

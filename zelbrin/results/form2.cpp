@@ -6,7 +6,7 @@
 namespace zelbrin {
 
 Form2::Form2(forms::Desktop& desktop, Form1& first)
-    : forms::Window(desktop, layoutRow("Form2")), first_(first) {
+    : forms::Window(desktop, Layout::row("Form2")), first_(first) {
     shareScaleOf(first_);
     Unload = [this] { first_.close(); };
     wireChampions(champ, winner);

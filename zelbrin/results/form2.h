@@ -14,23 +14,21 @@ class Form2 : public forms::Window {
   public:
     Form2(forms::Desktop& desktop, Form1& first);
 
-    forms::Shape Shape1{this, layoutRow("Shape1")};                               // panel: bouts
-    forms::ControlArray<forms::Label> Label1{this, resultsLayout2(), "Label1"};   // the captions
-    forms::ControlArray<forms::TextBox> match{this, resultsLayout2(), "match"};   // 試合名
-    forms::ControlArray<forms::CheckBox> champ{this, resultsLayout2(), "champ"};  // 勝者の王者
-    forms::ControlArray<forms::TextBox> winner{this, resultsLayout2(), "winner"};  // 勝者
-    forms::ControlArray<forms::TextBox> result{this, resultsLayout2(), "result"};  // 結果
-    forms::ControlArray<forms::TextBox> loser{this, resultsLayout2(), "loser"};    // 敗者
-    forms::ControlArray<forms::CheckBox> champ2{this, resultsLayout2(), "champ2"};  // 敗者の王者
-    forms::ControlArray<forms::TextBox> comment{this, resultsLayout2(), "comment"};  // 寸評
+    forms::Shape Shape1{this, Layout::row("Shape1")};                             // panel: bouts
+    forms::ControlArray<forms::Label> Label1{this, Layout::array("Label1")};      // the captions
+    forms::ControlArray<forms::TextBox> match{this, Layout::array("match")};      // 試合名
+    forms::ControlArray<forms::CheckBox> champ{this, Layout::array("champ")};     // 勝者の王者
+    forms::ControlArray<forms::TextBox> winner{this, Layout::array("winner")};    // 勝者
+    forms::ControlArray<forms::TextBox> result{this, Layout::array("result")};    // 結果
+    forms::ControlArray<forms::TextBox> loser{this, Layout::array("loser")};      // 敗者
+    forms::ControlArray<forms::CheckBox> champ2{this, Layout::array("champ2")};   // 敗者の王者
+    forms::ControlArray<forms::TextBox> comment{this, Layout::array("comment")};  // 寸評
 
-    forms::MenuItem mnubefore{this, layoutRow("mnubefore")};  // 前の画面
-    forms::MenuItem mnuback{this, layoutRow("mnuback")};      // 戻る
+    forms::MenuItem mnubefore{this, Layout::row("mnubefore")};  // 前の画面
+    forms::MenuItem mnuback{this, Layout::row("mnuback")};      // 戻る
 
   private:
-    static const forms::ControlSpec& layoutRow(const char* name) {
-        return forms::specOf(resultsLayout2(), name);
-    }
+    using Layout = forms::Layout<kResultsRows2, resultsLayout2>;
 
     Form1& first_;
 };

@@ -2,7 +2,7 @@
 
 namespace zelbrin {
 
-Form4::Form4(forms::Desktop& desktop) : forms::Window(desktop, layoutRow("Form4")) {
+Form4::Form4(forms::Desktop& desktop) : forms::Window(desktop, Layout::row("Form4")) {
     Unload = [this] { CloseOthers(); };
     Command2.Click = [this] { ShowResults(); };
     Command1.Click = [this] { ShowCard(); };

@@ -14,10 +14,10 @@ class Form4 : public forms::Window {
   public:
     explicit Form4(forms::Desktop& desktop);
 
-    forms::Picture Image1{this, layoutRow("Image1")};     // the banner
-    forms::Button Command2{this, layoutRow("Command2")};  // 結果登録
-    forms::Button Command1{this, layoutRow("Command1")};  // カード登録
-    forms::Button Command3{this, layoutRow("Command3")};  // 終了
+    forms::Picture Image1{this, Layout::row("Image1")};     // the banner
+    forms::Button Command2{this, Layout::row("Command2")};  // 結果登録
+    forms::Button Command1{this, Layout::row("Command1")};  // カード登録
+    forms::Button Command3{this, Layout::row("Command3")};  // 終了
 
     Form1 results1{desktop(), results2, *this};
     Form2 results2{desktop(), results1};
@@ -30,9 +30,7 @@ class Form4 : public forms::Window {
     void CloseOthers();
 
   private:
-    static const forms::ControlSpec& layoutRow(const char* name) {
-        return forms::specOf(launcherLayout(), name);
-    }
+    using Layout = forms::Layout<kLauncherRows, launcherLayout>;
 
     forms::Window* card_ = nullptr;
 };

@@ -18,15 +18,14 @@ constexpr double kMarkCaptionSize = 9.75;
 constexpr double kHeaderSize = 12.0;
 constexpr double kBoutSize = 9.75;
 constexpr double kMatchSize = 9.0;
-constexpr int kRowsPerWindow = 6;
 constexpr int kHeaderBoxes = 5;
 constexpr int kStopsPerRow = 7;
 
 // A row's boxes and marks in the Tab order, left to right and then its comment line, after the
 // header boxes on the first window.
 int firstStopOf(int i) {
-    return i < kRowsPerWindow ? kHeaderBoxes + kStopsPerRow * i
-                              : kStopsPerRow * (i - kRowsPerWindow);
+    return i < kResultsBoutsPerWindow ? kHeaderBoxes + kStopsPerRow * i
+                                      : kStopsPerRow * (i - kResultsBoutsPerWindow);
 }
 
 // The two windows share a title bar; a screen reader tells them apart by these names.
@@ -100,11 +99,11 @@ std::vector<ControlSpec> buildFirst() {
         headerBox("kansyu", "観客", 6720, 1200, 1455, 4),
     };
     addColumnHeads(t, 1680, 6, 7, 11160);
-    for (int i = 0; i < kRowsPerWindow; ++i)
+    for (int i = 0; i < kResultsBoutsPerWindow; ++i)
         addBoutRow(t, i, 11400);
     ControlSpec files = rows::fileList(0, 0, 1575, 2610);
     files.escapeClicks = "Command1";
-    const int afterBouts = kHeaderBoxes + kStopsPerRow * kRowsPerWindow;
+    const int afterBouts = kHeaderBoxes + kStopsPerRow * kResultsBoutsPerWindow;
     for (ControlSpec s : {
              forms::tabStop(rows::pictureNameBox(1800, 240), afterBouts),
              rows::pictureNameCaption(1800, 0),
@@ -155,7 +154,7 @@ std::vector<ControlSpec> buildSecond() {
         rows::panel("Shape1", 0, 600, 12015, 6615),
     };
     addColumnHeads(t, 840, 0, 1, 11280);
-    for (int i = kRowsPerWindow; i < 2 * kRowsPerWindow; ++i)
+    for (int i = kResultsBoutsPerWindow; i < 2 * kResultsBoutsPerWindow; ++i)
         addBoutRow(t, i, 11520);
     t.push_back(withShortcut(rows::menu("mnubefore", "前の画面"), "Ctrl+PgUp"));
     t.push_back(rows::menu("mnuback", "戻る"));
@@ -165,7 +164,7 @@ std::vector<ControlSpec> buildSecond() {
 }  // namespace
 
 int boutRowTop(int i) {
-    return i < kRowsPerWindow ? 2040 + 960 * i : 1200 + 960 * (i - kRowsPerWindow);
+    return i < kResultsBoutsPerWindow ? 2040 + 960 * i : 1200 + 960 * (i - kResultsBoutsPerWindow);
 }
 
 std::span<const ControlSpec> resultsLayout1() {

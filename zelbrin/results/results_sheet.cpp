@@ -17,7 +17,7 @@ BoutControls controlsOf(Window& w, int i) {
 }  // namespace
 
 BoutControls boutControls(Form1& first, int i) {
-    return i < kResultsBouts / 2 ? controlsOf(first, i) : controlsOf(first.second(), i);
+    return i < kResultsBoutsPerWindow ? controlsOf(first, i) : controlsOf(first.second(), i);
 }
 
 ResultsSheet resultsSheetOf(Form1& first) {

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "zelbrin/results/results_layout.h"
+
 namespace forms {
 class CheckBox;
 class TextBox;
@@ -15,7 +17,8 @@ class Form2;
 
 // The names the results windows' file list shows.
 inline constexpr char kResultsFilePattern[] = "#*.txt";
-inline constexpr int kResultsBouts = 12;
+inline constexpr int kResultsBouts =
+    static_cast<int>(kResultsRows1.count("match") + kResultsRows2.count("match"));
 
 // One bout of the results, its champion marks 0 clear, 1 set, 2 greyed.
 struct BoutRow {

@@ -8,6 +8,7 @@
 #include "common/forms/control_array.h"
 #include "common/forms/controls.h"
 #include "common/forms/window.h"
+#include "tests/support/layout_row.h"
 #include "tests/support/scripted_desktop.h"
 
 using namespace forms;
@@ -303,7 +304,7 @@ const std::vector<ControlSpec> kArrayLayout = [] {
 
 struct FormA : Window {
     explicit FormA(Desktop& d) : Window(d, specOf(kArrayLayout, "FormA")) {}
-    ControlArray<Label> Label1{this, kArrayLayout, "Label1"};
+    ControlArray<Label> Label1{this, ArrayRows{kArrayLayout, "Label1"}};
     Label Label2{this, specOf(kArrayLayout, "Label2")};
     MenuItem mnuon{this, specOf(kArrayLayout, "mnuon")};
     MenuItem mnuoff{this, specOf(kArrayLayout, "mnuoff")};

@@ -8,6 +8,8 @@
 #include <array>
 #include <vector>
 
+#include "tests/support/layout_row.h"
+
 using namespace forms;
 
 namespace {

@@ -96,7 +96,7 @@ TEST_F(Layout, FontsAsDesigned) {
 }
 
 TEST_F(Layout, WindowBannerAndLabelStyles) {
-    const forms::ControlSpec& w = forms::specOf(entryLayout(), "Form1");
+    const forms::ControlSpec& w = entryLayout()[kEntryRows.at("Form1")];
     EXPECT_EQ(w.kind, Kind::Window);
     EXPECT_FALSE(w.visible) << "show() makes it visible";
     Form1& f = open();

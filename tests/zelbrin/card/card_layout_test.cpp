@@ -100,6 +100,11 @@ const Menu kMenus[] = {
 
 using CardLayout = CardTest;
 
+// The window finds its rows by these keys while it is compiled.
+TEST(CardLayoutRows, AreTheKeysInTheirOrder) {
+    EXPECT_TRUE(forms::rowsAre(zelbrin::cardLayout(), zelbrin::kCardRows.keys));
+}
+
 TEST_F(CardLayout, WindowIsUncaptionedAndMaximisedOverThreeDarkPanels) {
     Form3& card = open();
     EXPECT_EQ(card.caption(), "");

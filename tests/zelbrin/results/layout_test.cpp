@@ -1,4 +1,5 @@
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,21 @@ std::set<int> labelIndexes(const forms::Window& w) {
 }
 
 using Layout = ResultsTest;
+
+// The windows find their rows by these keys while they are compiled.
+TEST(LayoutRows, AreTheKeysInTheirOrder) {
+    struct Case {
+        const char* window;
+        std::span<const forms::ControlSpec> table;
+        std::span<const forms::RowKey> keys;
+    };
+    for (const Case& c : {
+             Case{"Form4", zelbrin::launcherLayout(), zelbrin::kLauncherRows.keys},
+             Case{"Form1", zelbrin::resultsLayout1(), zelbrin::kResultsRows1.keys},
+             Case{"Form2", zelbrin::resultsLayout2(), zelbrin::kResultsRows2.keys},
+         })
+        EXPECT_TRUE(forms::rowsAre(c.table, c.keys)) << c.window;
+}
 
 TEST_F(Layout, TheLauncherAsDesigned) {
     zelbrin::Form4& l = start();
