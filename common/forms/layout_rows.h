@@ -84,6 +84,16 @@ struct Layout {
     static ArrayRows array(ArrayOf<rows> key) { return {table(), key.name}; }
 };
 
+// A menu entry of a layout table, written where the table's keys can be taken from it while
+// compiling. `parent` names the menu it belongs to, empty for one on the menu bar.
+struct MenuRow {
+    std::string_view name, caption, parent = {}, shortcut = {};
+    bool checked = false;
+};
+
+// The layout row of the menu entry.
+ControlSpec menuRow(const MenuRow& menu);
+
 // Whether the table's rows are the keys, one for one and in order.
 bool rowsAre(std::span<const ControlSpec> table, std::span<const RowKey> keys);
 

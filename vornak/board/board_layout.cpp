@@ -146,15 +146,6 @@ ControlSpec line(int number) {
     return s;
 }
 
-ControlSpec menu(const char* name, const char* caption, const char* parent = "",
-                 const char* shortcut = "") {
-    ControlSpec s = forms::placedRow(Kind::MenuItem, name, 0, 0, 0, 0);
-    s.caption = caption;
-    s.parent = parent;
-    s.shortcut = shortcut;
-    return s;
-}
-
 std::vector<ControlSpec> build() {
     std::vector<ControlSpec> t{window()};
     for (int i = 0; i <= bracket::kChampionSlot; ++i)
@@ -167,25 +158,8 @@ std::vector<ControlSpec> build() {
     t.push_back(fileList());
     t.push_back(wallpaper());
     t.push_back(titleLabel());
-    for (ControlSpec m : {
-             menu("mnufile", "ファイル"),
-             menu("mnuload", "読込", "mnufile"),
-             menu("mnusave", "記録", "mnufile", "Ctrl+S"),
-             menu("mnudel", "削除", "mnufile"),
-             menu("mnupicture", "画像として保存", "mnufile"),
-             menu("mnuprint", "印刷", "mnufile"),
-             menu("mnuprintplain", "印刷（背景なし）", "mnufile"),
-             menu("mnuback", "背景"),
-             menu("mnuwhite", "白", "mnuback"),
-             menu("mnucream", "クリーム色", "mnuback"),
-             menu("mnuorange", "オレンジ色", "mnuback"),
-             menu("mnurnd", "ランダム", "mnuback"),
-             menu("mnuwall", "壁紙", "mnuback"),
-             menu("mnumember", "メンバー変更"),
-             menu("mnutitle", "タイトル変更"),
-             menu("mnureturn", "戻る"),
-         })
-        t.push_back(std::move(m));
+    for (const forms::MenuRow& m : kBoardMenus)
+        t.push_back(forms::menuRow(m));
     return t;
 }
 

@@ -29,6 +29,26 @@ inline constexpr auto kLineNames = [] {
 
 }  // namespace board_rows
 
+// The board's menus, as its layout table ends.
+inline constexpr forms::MenuRow kBoardMenus[] = {
+    {"mnufile", "ファイル"},
+    {"mnuload", "読込", "mnufile"},
+    {"mnusave", "記録", "mnufile", "Ctrl+S"},
+    {"mnudel", "削除", "mnufile"},
+    {"mnupicture", "画像として保存", "mnufile"},
+    {"mnuprint", "印刷", "mnufile"},
+    {"mnuprintplain", "印刷（背景なし）", "mnufile"},
+    {"mnuback", "背景"},
+    {"mnuwhite", "白", "mnuback"},
+    {"mnucream", "クリーム色", "mnuback"},
+    {"mnuorange", "オレンジ色", "mnuback"},
+    {"mnurnd", "ランダム", "mnuback"},
+    {"mnuwall", "壁紙", "mnuback"},
+    {"mnumember", "メンバー変更"},
+    {"mnutitle", "タイトル変更"},
+    {"mnureturn", "戻る"},
+};
+
 // The rows of boardLayout(), by name.
 inline constexpr auto kBoardRows = forms::rowsFrom<[](auto row) {
     row("Form2");
@@ -36,12 +56,10 @@ inline constexpr auto kBoardRows = forms::rowsFrom<[](auto row) {
         row("Label1", i);
     for (const auto& name : board_rows::kLineNames)
         row(std::string_view(name.data()));
-    for (const char* name :
-         {"Timer1",        "Text1",     "Command1", "File1",    "Image1",     "title",
-          "mnufile",       "mnuload",   "mnusave",  "mnudel",   "mnupicture", "mnuprint",
-          "mnuprintplain", "mnuback",   "mnuwhite", "mnucream", "mnuorange",  "mnurnd",
-          "mnuwall",       "mnumember", "mnutitle", "mnureturn"})
+    for (const char* name : {"Timer1", "Text1", "Command1", "File1", "Image1", "title"})
         row(name);
+    for (const forms::MenuRow& menu : kBoardMenus)
+        row(menu.name);
 }>();
 
 // The board window as designed: the window first, then the slots Label1(0..32), the lines

@@ -80,8 +80,6 @@ std::vector<ControlSpec> build() {
     }
     ControlSpec files = rows::fileList(0, 0, 1575, 2250);
     files.escapeClicks = "Command1";
-    ControlSpec save = rows::menu("mnusave", "記録", "mnufile");
-    save.shortcut = "Ctrl+S";
     const int afterBouts = kHeaderBoxes + kStopsPerRow * kCardBouts;
     // Last, so that they stand in front of what they overlap.
     for (ControlSpec s : {
@@ -92,34 +90,10 @@ std::vector<ControlSpec> build() {
                             afterBouts + 2),
              forms::tabStop(rows::hiddenButton("Command2", "削除", {360, 2280, 855, 375}),
                             afterBouts + 3),
-             rows::menu("mnufile", "ファイル"),
-             rows::menu("mnunew", "新規作成", "mnufile"),
-             rows::menu("mnuload", "読み込み", "mnufile"),
-             save,
-             rows::menu("mnudel", "削除", "mnufile"),
-             rows::menu("mnuhtm", "ＨＴＭＬ", "mnufile"),
-             rows::menu("mnuback", "背景"),
-             rows::menu("mnublack", "黒", "mnuback"),
-             rows::menu("mnublue", "青", "mnuback"),
-             rows::menu("mnugreen", "緑", "mnuback"),
-             rows::menu("mnupink", "ピンク", "mnuback"),
-             rows::menu("mnubgrnd", "ランダム", "mnuback"),
-             rows::menu("mnudefcolor", "設定色", "mnuback"),
-             rows::menu("mnufc", "文字色"),
-             rows::menu("mnufcwhite", "白", "mnufc"),
-             rows::menu("mnufcrnd", "ランダム", "mnufc"),
-             rows::menu("mnudeffcolor", "設定色", "mnufc"),
-             rows::menu("mnuhtmop", "HTMLオプション"),
-             rows::menu("mnuhtmcenter", "センター寄せ", "mnuhtmop"),
-             rows::checkedMenu("mnuon", "オン", "mnuhtmcenter"),
-             rows::menu("mnuoff", "オフ", "mnuhtmcenter"),
-             rows::menu("mnupic", "背景画像", "mnuhtmop"),
-             rows::menu("mnushc", "試合表示色", "mnuhtmop"),
-             rows::menu("mnushcw", "白", "mnushc"),
-             rows::checkedMenu("mnushcd", "設定色", "mnushc"),
-             rows::menu("mnuback2", "戻る"),
          })
         t.push_back(std::move(s));
+    for (const forms::MenuRow& m : kCardMenus)
+        t.push_back(forms::menuRow(m));
     return t;
 }
 

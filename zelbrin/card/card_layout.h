@@ -28,6 +28,36 @@ constexpr int cardRowTop(int i) {
 // The card window as designed: one row per control, the window first.
 std::span<const forms::ControlSpec> cardLayout();
 
+// The window's menus, as its layout table ends.
+inline constexpr forms::MenuRow kCardMenus[] = {
+    {"mnufile", "ファイル"},
+    {"mnunew", "新規作成", "mnufile"},
+    {"mnuload", "読み込み", "mnufile"},
+    {"mnusave", "記録", "mnufile", "Ctrl+S"},
+    {"mnudel", "削除", "mnufile"},
+    {"mnuhtm", "ＨＴＭＬ", "mnufile"},
+    {"mnuback", "背景"},
+    {"mnublack", "黒", "mnuback"},
+    {"mnublue", "青", "mnuback"},
+    {"mnugreen", "緑", "mnuback"},
+    {"mnupink", "ピンク", "mnuback"},
+    {"mnubgrnd", "ランダム", "mnuback"},
+    {"mnudefcolor", "設定色", "mnuback"},
+    {"mnufc", "文字色"},
+    {"mnufcwhite", "白", "mnufc"},
+    {"mnufcrnd", "ランダム", "mnufc"},
+    {"mnudeffcolor", "設定色", "mnufc"},
+    {"mnuhtmop", "HTMLオプション"},
+    {"mnuhtmcenter", "センター寄せ", "mnuhtmop"},
+    {.name = "mnuon", .caption = "オン", .parent = "mnuhtmcenter", .checked = true},
+    {"mnuoff", "オフ", "mnuhtmcenter"},
+    {"mnupic", "背景画像", "mnuhtmop"},
+    {"mnushc", "試合表示色", "mnuhtmop"},
+    {"mnushcw", "白", "mnushc"},
+    {.name = "mnushcd", .caption = "設定色", .parent = "mnushc", .checked = true},
+    {"mnuback2", "戻る"},
+};
+
 // The rows of cardLayout(), by name.
 inline constexpr auto kCardRows = forms::rowsFrom<[](auto row) {
     for (const char* name : {"Form3", "Shape5", "Shape4", "Shape1"})
@@ -43,14 +73,10 @@ inline constexpr auto kCardRows = forms::rowsFrom<[](auto row) {
     for (int i = 0; i < kCardBouts; ++i)
         for (const char* name : {"match", "champ", "winner", "loser", "champ2"})
             row(name, i);
-    for (const char* name :
-         {"haikei",   "Label2",     "File1",    "Command1",     "Command2", "mnufile",
-          "mnunew",   "mnuload",    "mnusave",  "mnudel",       "mnuhtm",   "mnuback",
-          "mnublack", "mnublue",    "mnugreen", "mnupink",      "mnubgrnd", "mnudefcolor",
-          "mnufc",    "mnufcwhite", "mnufcrnd", "mnudeffcolor", "mnuhtmop", "mnuhtmcenter",
-          "mnuon",    "mnuoff",     "mnupic",   "mnushc",       "mnushcw",  "mnushcd",
-          "mnuback2"})
+    for (const char* name : {"haikei", "Label2", "File1", "Command1", "Command2"})
         row(name);
+    for (const forms::MenuRow& menu : kCardMenus)
+        row(menu.name);
 }>();
 
 // Label1(0) to Label1(30): the bout captions, the ＶＳ labels and the headings.

@@ -34,11 +34,6 @@ ControlSpec namedApart(ControlSpec s, const char* accessibleName) {
     return s;
 }
 
-ControlSpec withShortcut(ControlSpec s, const char* shortcut) {
-    s.shortcut = shortcut;
-    return s;
-}
-
 void addBoutRow(std::vector<ControlSpec>& t, int i, int secondMarkLeft) {
     const int y = boutRowTop(i);
     auto under = [i](const char* column) { return rows::boutColumnName(i, column); };
@@ -112,38 +107,10 @@ std::vector<ControlSpec> buildFirst() {
                             afterBouts + 2),
              forms::tabStop(rows::hiddenButton("Command2", "削除", {360, 2640, 855, 375}),
                             afterBouts + 3),
-             rows::menu("mnufile", "ファイル"),
-             rows::menu("mnunew", "新規作成", "mnufile"),
-             rows::menu("mnuload", "読み込み", "mnufile"),
-             withShortcut(rows::menu("mnusave", "記録", "mnufile"), "Ctrl+S"),
-             rows::menu("mnudel", "削除", "mnufile"),
-             rows::menu("mnuhtml", "ＨＴＭＬ", "mnufile"),
-             rows::menu("mnubg", "背景"),
-             rows::menu("mnublack", "黒", "mnubg"),
-             rows::menu("mnublue", "青", "mnubg"),
-             rows::menu("mnugreen", "緑", "mnubg"),
-             rows::menu("mnupink", "ピンク", "mnubg"),
-             rows::menu("mnurnd", "ランダム", "mnubg"),
-             rows::menu("mnudefcolor", "設定色", "mnubg"),
-             rows::menu("mnufc", "文字色"),
-             rows::menu("mnufwhite", "白", "mnufc"),
-             rows::menu("mnufrnd", "ランダム", "mnufc"),
-             rows::menu("mnudeffcolor", "設定色", "mnufc"),
-             rows::menu("mnuhtmopt", "ＨＴＭＬオプション"),
-             rows::menu("mnuhtmcent", "センター寄せ", "mnuhtmopt"),
-             rows::checkedMenu("mnuon", "オン", "mnuhtmcent"),
-             rows::menu("mnuoff", "オフ", "mnuhtmcent"),
-             rows::menu("mnuhtmv", "○×表示", "mnuhtmopt"),
-             rows::menu("mnuhtmvon", "オン", "mnuhtmv"),
-             rows::checkedMenu("mnuhtmvoff", "オフ", "mnuhtmv"),
-             rows::menu("mnushc", "試合表示色", "mnuhtmopt"),
-             rows::menu("mnushcw", "白", "mnushc"),
-             rows::checkedMenu("mnushcd", "設定色", "mnushc"),
-             rows::menu("mnupic", "背景画像", "mnuhtmopt"),
-             withShortcut(rows::menu("mnunext", "次の画面"), "Ctrl+PgDown"),
-             rows::menu("mnuback", "戻る"),
          })
         t.push_back(std::move(s));
+    for (const forms::MenuRow& m : kResultsMenus1)
+        t.push_back(forms::menuRow(m));
     return t;
 }
 
@@ -156,8 +123,8 @@ std::vector<ControlSpec> buildSecond() {
     addColumnHeads(t, 840, 0, 1, 11280);
     for (int i = kResultsBoutsPerWindow; i < 2 * kResultsBoutsPerWindow; ++i)
         addBoutRow(t, i, 11520);
-    t.push_back(withShortcut(rows::menu("mnubefore", "前の画面"), "Ctrl+PgUp"));
-    t.push_back(rows::menu("mnuback", "戻る"));
+    for (const forms::MenuRow& m : kResultsMenus2)
+        t.push_back(forms::menuRow(m));
     return t;
 }
 

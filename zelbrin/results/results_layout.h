@@ -38,6 +38,44 @@ inline constexpr auto boutRow = [](auto row, int i) {
 
 }  // namespace results_rows
 
+// The menus of each window, as its layout table ends.
+inline constexpr forms::MenuRow kResultsMenus1[] = {
+    {"mnufile", "ファイル"},
+    {"mnunew", "新規作成", "mnufile"},
+    {"mnuload", "読み込み", "mnufile"},
+    {"mnusave", "記録", "mnufile", "Ctrl+S"},
+    {"mnudel", "削除", "mnufile"},
+    {"mnuhtml", "ＨＴＭＬ", "mnufile"},
+    {"mnubg", "背景"},
+    {"mnublack", "黒", "mnubg"},
+    {"mnublue", "青", "mnubg"},
+    {"mnugreen", "緑", "mnubg"},
+    {"mnupink", "ピンク", "mnubg"},
+    {"mnurnd", "ランダム", "mnubg"},
+    {"mnudefcolor", "設定色", "mnubg"},
+    {"mnufc", "文字色"},
+    {"mnufwhite", "白", "mnufc"},
+    {"mnufrnd", "ランダム", "mnufc"},
+    {"mnudeffcolor", "設定色", "mnufc"},
+    {"mnuhtmopt", "ＨＴＭＬオプション"},
+    {"mnuhtmcent", "センター寄せ", "mnuhtmopt"},
+    {.name = "mnuon", .caption = "オン", .parent = "mnuhtmcent", .checked = true},
+    {"mnuoff", "オフ", "mnuhtmcent"},
+    {"mnuhtmv", "○×表示", "mnuhtmopt"},
+    {"mnuhtmvon", "オン", "mnuhtmv"},
+    {.name = "mnuhtmvoff", .caption = "オフ", .parent = "mnuhtmv", .checked = true},
+    {"mnushc", "試合表示色", "mnuhtmopt"},
+    {"mnushcw", "白", "mnushc"},
+    {.name = "mnushcd", .caption = "設定色", .parent = "mnushc", .checked = true},
+    {"mnupic", "背景画像", "mnuhtmopt"},
+    {"mnunext", "次の画面", "", "Ctrl+PgDown"},
+    {"mnuback", "戻る"},
+};
+inline constexpr forms::MenuRow kResultsMenus2[] = {
+    {"mnubefore", "前の画面", "", "Ctrl+PgUp"},
+    {"mnuback", "戻る"},
+};
+
 // The rows of resultsLayout1(), by name.
 inline constexpr auto kResultsRows1 = forms::rowsFrom<[](auto row) {
     for (const char* name : {"Form1", "Shape3", "Shape2", "Shape1"})
@@ -49,14 +87,10 @@ inline constexpr auto kResultsRows1 = forms::rowsFrom<[](auto row) {
     results_rows::columnHeads(row, 6, 7);
     for (int i = 0; i < kResultsBoutsPerWindow; ++i)
         results_rows::boutRow(row, i);
-    for (const char* name :
-         {"haikei",   "Label2",    "File1",    "Command1",     "Command2",   "mnufile",
-          "mnunew",   "mnuload",   "mnusave",  "mnudel",       "mnuhtml",    "mnubg",
-          "mnublack", "mnublue",   "mnugreen", "mnupink",      "mnurnd",     "mnudefcolor",
-          "mnufc",    "mnufwhite", "mnufrnd",  "mnudeffcolor", "mnuhtmopt",  "mnuhtmcent",
-          "mnuon",    "mnuoff",    "mnuhtmv",  "mnuhtmvon",    "mnuhtmvoff", "mnushc",
-          "mnushcw",  "mnushcd",   "mnupic",   "mnunext",      "mnuback"})
+    for (const char* name : {"haikei", "Label2", "File1", "Command1", "Command2"})
         row(name);
+    for (const forms::MenuRow& menu : kResultsMenus1)
+        row(menu.name);
 }>();
 
 // The rows of resultsLayout2(), by name.
@@ -66,8 +100,8 @@ inline constexpr auto kResultsRows2 = forms::rowsFrom<[](auto row) {
     results_rows::columnHeads(row, 0, 1);
     for (int i = kResultsBoutsPerWindow; i < 2 * kResultsBoutsPerWindow; ++i)
         results_rows::boutRow(row, i);
-    row("mnubefore");
-    row("mnuback");
+    for (const forms::MenuRow& menu : kResultsMenus2)
+        row(menu.name);
 }>();
 
 }  // namespace zelbrin

@@ -111,17 +111,4 @@ ControlSpec hiddenButton(const char* name, const char* text, Box at) {
     return s;
 }
 
-ControlSpec menu(const char* name, const char* text, const char* parent) {
-    ControlSpec s = forms::placedRow(Kind::MenuItem, name);
-    s.caption = text;
-    s.parent = parent;
-    return s;
-}
-
-ControlSpec checkedMenu(const char* name, const char* text, const char* parent) {
-    ControlSpec s = menu(name, text, parent);
-    s.checked = true;
-    return s;
-}
-
 }  // namespace zelbrin::rows

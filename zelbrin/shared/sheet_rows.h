@@ -50,7 +50,4 @@ forms::ControlSpec pictureNameCaption(int left, int top);
 forms::ControlSpec fileList(int left, int top, int width, int height);
 forms::ControlSpec hiddenButton(const char* name, const char* text, Box at);
 
-forms::ControlSpec menu(const char* name, const char* text, const char* parent = "");
-forms::ControlSpec checkedMenu(const char* name, const char* text, const char* parent);
-
 }  // namespace zelbrin::rows
