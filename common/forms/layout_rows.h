@@ -94,7 +94,4 @@ struct MenuRow {
 // The layout row of the menu entry.
 ControlSpec menuRow(const MenuRow& menu);
 
-// Whether the table's rows are the keys, one for one and in order.
-bool rowsAre(std::span<const ControlSpec> table, std::span<const RowKey> keys);
-
 }  // namespace forms

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "tests/support/layout_row.h"
 #include "tests/vornak/board/board_fixture.h"
 
 namespace vornak {
@@ -37,7 +38,7 @@ using BoardLayout = BoardTest;
 
 // The window finds its rows by these keys while it is compiled.
 TEST(BoardLayoutRows, AreTheKeysInTheirOrder) {
-    EXPECT_TRUE(forms::rowsAre(boardLayout(), kBoardRows.keys));
+    EXPECT_TRUE(rowsAre(boardLayout(), kBoardRows.keys));
 }
 
 TEST_F(BoardLayout, WindowOpensMaximisedAndWhiteWithTheTimerRunning) {

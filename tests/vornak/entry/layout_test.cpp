@@ -1,3 +1,4 @@
+#include "tests/support/layout_row.h"
 #include "tests/vornak/entry/entry_fixture.h"
 
 namespace vornak {
@@ -60,7 +61,7 @@ using Layout = EntryWindow;
 
 // The window finds its rows by these keys while it is compiled.
 TEST(EntryLayoutRows, AreTheKeysInTheirOrder) {
-    EXPECT_TRUE(forms::rowsAre(entryLayout(), kEntryRows.keys));
+    EXPECT_TRUE(rowsAre(entryLayout(), kEntryRows.keys));
 }
 
 TEST_F(Layout, ControlsStandWhereDesigned) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/layout_row.h"
 #include "tests/zelbrin/card/card_fixture.h"
 
 using forms::Align;
@@ -102,7 +103,7 @@ using CardLayout = CardTest;
 
 // The window finds its rows by these keys while it is compiled.
 TEST(CardLayoutRows, AreTheKeysInTheirOrder) {
-    EXPECT_TRUE(forms::rowsAre(zelbrin::cardLayout(), zelbrin::kCardRows.keys));
+    EXPECT_TRUE(rowsAre(zelbrin::cardLayout(), zelbrin::kCardRows.keys));
 }
 
 TEST_F(CardLayout, WindowIsUncaptionedAndMaximisedOverThreeDarkPanels) {

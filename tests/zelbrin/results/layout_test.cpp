@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/layout_row.h"
 #include "tests/zelbrin/results/results_fixture.h"
 
 namespace {
@@ -190,7 +191,7 @@ TEST(LayoutRows, AreTheKeysInTheirOrder) {
              Case{"Form1", zelbrin::resultsLayout1(), zelbrin::kResultsRows1.keys},
              Case{"Form2", zelbrin::resultsLayout2(), zelbrin::kResultsRows2.keys},
          })
-        EXPECT_TRUE(forms::rowsAre(c.table, c.keys)) << c.window;
+        EXPECT_TRUE(rowsAre(c.table, c.keys)) << c.window;
 }
 
 TEST_F(Layout, TheLauncherAsDesigned) {
