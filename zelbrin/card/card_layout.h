@@ -81,5 +81,10 @@ inline constexpr auto kCardRows = forms::rowsFrom<[](auto row) {
 
 // Label1(0) to Label1(30): the bout captions, the ＶＳ labels and the headings.
 inline constexpr int kCardLabels = static_cast<int>(kCardRows.count("Label1"));
+static_assert([]() consteval {
+    for (int i = 0; i < kCardLabels; ++i)
+        (void)kCardRows.at("Label1", i);
+    return true;
+}());
 
 }  // namespace zelbrin
