@@ -70,9 +70,9 @@ class Desktop {
         (void)milliseconds, (void)work;
     }
 
-    // Windows report here when they are made (before their controls are), when they open
-    // (before their Load runs), come to the front and close, and when they are destroyed, open
-    // or not.
+    // Windows report here when they are made (before their controls exist, so nothing of the
+    // window may be read then), when they open (before their Load runs), come to the front and
+    // close, and when they are destroyed, open or not.
     virtual void windowMade(Window&) {}
     virtual void windowOpened(Window&) {}
     virtual void windowRaised(Window&) {}

@@ -104,34 +104,34 @@ class KeptReady : public InTempDir, public testing::WithParamInterface<Case> {
     // opens the case's window as the person does; `built` counts the widgets made meanwhile.
     std::pair<qtforms::QtDesktop*, forms::Window*> open(bool ready, qsizetype& built) {
         const Opened which = GetParam().window;
+        qsizetype before = 0;
+        const auto opened = [&](qtforms::QtDesktop& desktop, forms::Window* window) {
+            built = QApplication::allWidgets().size() - before;
+            return std::pair<qtforms::QtDesktop*, forms::Window*>{&desktop, window};
+        };
         if (which == Opened::Board) {
             auto& v = vornaks.emplace_back(std::make_unique<Vornak>());
             v->entry.show();
             if (ready)
                 v->waitKeptReady();
-            const qsizetype before = QApplication::allWidgets().size();
+            before = QApplication::allWidgets().size();
             press(v->desktop, v->entry.Command4);
-            built = QApplication::allWidgets().size() - before;
-            return {&v->desktop, v->entry.board()};
+            return opened(v->desktop, v->entry.board());
         }
         auto& z = zelbrins.emplace_back(std::make_unique<Zelbrin>());
         z->launcher.show();
         if (ready)
             z->waitKeptReady();
-        const qsizetype before = QApplication::allWidgets().size();
+        before = QApplication::allWidgets().size();
         if (which == Opened::Card) {
             press(z->desktop, z->launcher.Command1);
-            built = QApplication::allWidgets().size() - before;
-            return {&z->desktop, &z->card};
+            return opened(z->desktop, &z->card);
         }
         press(z->desktop, z->launcher.Command2);
-        if (which == Opened::Results) {
-            built = QApplication::allWidgets().size() - before;
-            return {&z->desktop, &z->launcher.results1};
-        }
+        if (which == Opened::Results)
+            return opened(z->desktop, &z->launcher.results1);
         z->desktop.actionFor(z->launcher.results1.mnunext)->trigger();
-        built = QApplication::allWidgets().size() - before;
-        return {&z->desktop, &z->launcher.results2};
+        return opened(z->desktop, &z->launcher.results2);
     }
 
     std::vector<std::unique_ptr<Zelbrin>> zelbrins;
