@@ -16,7 +16,6 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QTimer>
-#include <algorithm>
 #include <chrono>
 #include <limits>
 #include <utility>

@@ -52,6 +52,7 @@ class QtDesktop : public forms::Desktop {
     void windowRaised(forms::Window& window) override;
     void windowClosed(forms::Window& window) override;
     void windowGone(forms::Window& window) override;
+
     // The program's icon, from these image files, read once the first window has painted:
     // decoding it first would hold that picture back.
     void useIconLater(QStringList files);
