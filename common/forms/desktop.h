@@ -70,17 +70,14 @@ class Desktop {
         (void)milliseconds, (void)work;
     }
 
-    // Windows report here when they open (before their Load runs), come to the front and close,
-    // and when they are destroyed, open or not.
+    // Windows report here when they are made (before their controls exist, so nothing of the
+    // window may be read then), when they open (before their Load runs), come to the front and
+    // close, and when they are destroyed, open or not.
+    virtual void windowMade(Window&) {}
     virtual void windowOpened(Window&) {}
     virtual void windowRaised(Window&) {}
     virtual void windowClosed(Window&) {}
     virtual void windowGone(Window&) {}
-
-    // Keeps a closed window ready: while nothing else is going on, the desktop builds what shows
-    // it, so that opening it only runs its opening steps; after each close it does so again, until
-    // the window is destroyed. Nothing of the window's own (its Load, its files) runs ahead.
-    virtual void keepReady(Window&) {}
 
   protected:
     virtual Answer showMessage(const std::string& text, Buttons buttons,

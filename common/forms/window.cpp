@@ -7,7 +7,9 @@
 namespace forms {
 
 Window::Window(Desktop& desktop, ControlSpec row)
-    : Captioned(nullptr, std::move(row)), desktop_(desktop), maximised_(design().maximised) {}
+    : Captioned(nullptr, std::move(row)), desktop_(desktop), maximised_(design().maximised) {
+    desktop_.windowMade(*this);
+}
 
 Window::~Window() {
     if (open_)

@@ -16,7 +16,6 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QTimer>
-#include <algorithm>
 #include <chrono>
 #include <limits>
 #include <utility>
@@ -35,8 +34,8 @@ namespace qtforms {
 namespace {
 
 constexpr char kCancelText[] = "キャンセル";
-// A window kept ready is built once nothing has happened for this long, so that the windows on
-// the screen have painted first.
+// A closed window is built once nothing has happened for this long, so that the windows on the
+// screen have painted first.
 constexpr int kQuietMs = 200;
 // Between two steps of that work, what came meanwhile goes first.
 constexpr int kStepGapMs = 15;
@@ -228,6 +227,11 @@ void QtDesktop::callLater(int milliseconds, std::function<void()> work) {
                        QCoreApplication::instance(), std::move(work));
 }
 
+void QtDesktop::windowMade(forms::Window& window) {
+    made_.push_back(&window);
+    prepareLater(kQuietMs);
+}
+
 void QtDesktop::windowOpened(forms::Window& window) {
     if (WindowBinding* old = bindingOf(&window))
         old->tearDown();
@@ -251,27 +255,7 @@ void QtDesktop::windowClosed(forms::Window& window) {
 }
 
 void QtDesktop::windowGone(forms::Window& window) {
-    std::erase(ready_, &window);
-    dropPrepared(window);
-}
-
-void QtDesktop::keepReady(forms::Window& window) {
-    if (std::find(ready_.begin(), ready_.end(), &window) == ready_.end())
-        ready_.push_back(&window);
-    prepareLater(kQuietMs);
-}
-
-bool QtDesktop::prepared(const forms::Window& window) const {
-    const auto it = prepared_.find(&window);
-    return it != prepared_.end() && it->second && it->second->readyToShow();
-}
-
-bool QtDesktop::allPrepared() const {
-    return std::all_of(ready_.begin(), ready_.end(),
-                       [this](const forms::Window* w) { return w->isOpen() || prepared(*w); });
-}
-
-void QtDesktop::dropPrepared(const forms::Window& window) {
+    std::erase(made_, &window);
     tearDownBindingOf(prepared_, window);
 }
 
@@ -282,7 +266,7 @@ void QtDesktop::useIconLater(QStringList files) {
 
 void QtDesktop::prepareLater(int milliseconds) {
     // Each event that shows, opens or closes a window puts the work off again.
-    if (!ready_.empty() || !iconFiles_.isEmpty())
+    if (!made_.empty() || !iconFiles_.isEmpty())
         idle_->start(milliseconds);
 }
 
@@ -296,7 +280,7 @@ void QtDesktop::prepareNext() {
         idle_->start(kStepGapMs);
         return;
     }
-    for (forms::Window* window : ready_) {
+    for (forms::Window* window : made_) {
         if (window->isOpen())
             continue;
         const auto it = prepared_.find(window);

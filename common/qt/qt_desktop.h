@@ -24,6 +24,11 @@ class WindowBinding;
 
 // The desktop of a Qt Widgets program: one top-level widget for each open window model.
 // Needs a QApplication that outlives it.
+//
+// It keeps every closed window it knows ready: once nothing has happened for a while, it builds
+// and sizes the widgets of each closed window, one step at a time, so that opening one only
+// runs its opening steps and shows it; after each close it does so again, until the window is
+// destroyed. Nothing of the window's own (its Load, its files) runs ahead.
 class QtDesktop : public forms::Desktop {
   public:
     explicit QtDesktop(std::string programName);
@@ -42,16 +47,11 @@ class QtDesktop : public forms::Desktop {
     void end() override;
     void callLater(int milliseconds, std::function<void()> work) override;
 
+    void windowMade(forms::Window& window) override;
     void windowOpened(forms::Window& window) override;
     void windowRaised(forms::Window& window) override;
     void windowClosed(forms::Window& window) override;
     void windowGone(forms::Window& window) override;
-    void keepReady(forms::Window& window) override;
-
-    // Whether the widgets of a closed window kept ready are built and sized, waiting for its
-    // opening; and whether that holds for every closed window kept ready.
-    bool prepared(const forms::Window& window) const;
-    bool allPrepared() const;
 
     // The program's icon, from these image files, read once the first window has painted:
     // decoding it first would hold that picture back.
@@ -76,17 +76,16 @@ class QtDesktop : public forms::Desktop {
   private:
     WindowBinding* bindingOf(const forms::Window* window) const;
     ControlBinding* bindingFor(const forms::Control& control) const;
-    // Once nothing has happened for a while, builds the next window kept ready, a step at a time.
+    // Once nothing has happened for a while, builds the next closed window, a step at a time.
     void prepareLater(int milliseconds);
     void prepareNext();
-    void dropPrepared(const forms::Window& window);
 
     Twips twips_;
     QTranslator toolkitTexts_;  // the toolkit's own dialogs in Japanese
     std::unique_ptr<UnheldNotice> inputBoxNotice_;
     std::map<const forms::Window*, QPointer<WindowBinding>> windows_;
-    std::vector<forms::Window*> ready_;  // kept ready, in the order asked
-    std::map<const forms::Window*, QPointer<WindowBinding>> prepared_;
+    std::vector<forms::Window*> made_;  // every window not yet destroyed, in the order made
+    std::map<const forms::Window*, QPointer<WindowBinding>> prepared_;  // of closed windows
     QStringList iconFiles_;
     QTimer* idle_;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "common/codepage.h"
+#include "tests/support/kept_ready.h"
 #include "tests/support/scripted_qt_desktop.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/temp_dir.h"
@@ -19,16 +21,29 @@
 
 namespace {
 
-// One run of each program on a desktop of its own.
+// One run of each program on a desktop of its own, and its windows kept ready: the results
+// windows and the card, the board.
 struct Zelbrin {
     ScriptedQtDesktop desktop{"Zelbrin"};
     zelbrin::Form4 launcher{desktop};
     zelbrin::Form3 card{desktop, launcher};
     Zelbrin() { launcher.setCardWindow(card); }
+    void waitKeptReady() {
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return allKeptReady({&launcher.results1, &launcher.results2, &card});
+        }));
+    }
 };
 struct Vornak {
     ScriptedQtDesktop desktop{"Vornak"};
     vornak::Form1 entry{desktop};
+    // Before the first 表作成 the board is not to be had from the entry window.
+    void waitKeptReady() {
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            const std::vector<const forms::Window*> ready = windowsKeptReady();
+            return ready.size() == 1 && ready[0]->name() == "Form2";
+        }));
+    }
 };
 
 void press(qtforms::QtDesktop& desktop, forms::Button& button) {
@@ -85,34 +100,38 @@ class KeptReady : public InTempDir, public testing::WithParamInterface<Case> {
         InTempDir::TearDown();
     }
 
-    // Starts the program the case needs, lets it prepare what it keeps ready when asked, and
-    // opens the case's window as the person does.
-    std::pair<qtforms::QtDesktop*, forms::Window*> open(bool prepared) {
+    // Starts the program the case needs, lets it build what it keeps ready when asked, and
+    // opens the case's window as the person does; `built` counts the widgets made meanwhile.
+    std::pair<qtforms::QtDesktop*, forms::Window*> open(bool ready, qsizetype& built) {
         const Opened which = GetParam().window;
+        qsizetype before = 0;
+        const auto opened = [&](qtforms::QtDesktop& desktop, forms::Window* window) {
+            built = QApplication::allWidgets().size() - before;
+            return std::pair<qtforms::QtDesktop*, forms::Window*>{&desktop, window};
+        };
         if (which == Opened::Board) {
             auto& v = vornaks.emplace_back(std::make_unique<Vornak>());
             v->entry.show();
-            if (prepared)
-                waitPrepared(v->desktop);
+            if (ready)
+                v->waitKeptReady();
+            before = QApplication::allWidgets().size();
             press(v->desktop, v->entry.Command4);
-            return {&v->desktop, v->entry.board()};
+            return opened(v->desktop, v->entry.board());
         }
         auto& z = zelbrins.emplace_back(std::make_unique<Zelbrin>());
         z->launcher.show();
-        if (prepared)
-            waitPrepared(z->desktop);
+        if (ready)
+            z->waitKeptReady();
+        before = QApplication::allWidgets().size();
         if (which == Opened::Card) {
             press(z->desktop, z->launcher.Command1);
-            return {&z->desktop, &z->card};
+            return opened(z->desktop, &z->card);
         }
         press(z->desktop, z->launcher.Command2);
         if (which == Opened::Results)
-            return {&z->desktop, &z->launcher.results1};
+            return opened(z->desktop, &z->launcher.results1);
         z->desktop.actionFor(z->launcher.results1.mnunext)->trigger();
-        return {&z->desktop, &z->launcher.results2};
-    }
-    static void waitPrepared(qtforms::QtDesktop& desktop) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return desktop.allPrepared(); }));
+        return opened(z->desktop, &z->launcher.results2);
     }
 
     std::vector<std::unique_ptr<Zelbrin>> zelbrins;
@@ -125,17 +144,20 @@ std::string caseName(const testing::TestParamInfo<Case>& info) {
 
 }  // namespace
 
-// Everything the person meets, the picture included, is what the window shows when it is built
-// as it opens.
+// The window opens with no widget built, and everything the person meets, the picture
+// included, is what the window shows when it is built as it opens.
 TEST_P(KeptReady, OpensAsOneBuiltAsItOpens) {
     // Each is read while it is the active window, its caret shown.
-    auto [coldDesktop, cold] = open(false);
+    qsizetype builtCold = 0, builtReady = 0;
+    auto [coldDesktop, cold] = open(false, builtCold);
     ASSERT_NE(cold, nullptr);
+    EXPECT_GT(builtCold, 0);
     shownAndSized(*coldDesktop, *cold);
     const std::string coldWidgets = shownWidgets(*coldDesktop, *cold);
     const QImage coldPicture = clientPicture(*coldDesktop, *cold);
-    auto [readyDesktop, ready] = open(true);
+    auto [readyDesktop, ready] = open(true, builtReady);
     ASSERT_NE(ready, nullptr);
+    EXPECT_EQ(builtReady, 0);
     shownAndSized(*readyDesktop, *ready);
     EXPECT_EQ(shownWidgets(*readyDesktop, *ready), coldWidgets);
     EXPECT_EQ(differingPixels(clientPicture(*readyDesktop, *ready), coldPicture), 0);
@@ -154,7 +176,7 @@ TEST_F(ReadAtTheOpening, TheStoredColours) {
     writeBytes("ropt.txt", "8421376,16777215\r\n");
     Zelbrin z;
     z.launcher.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return z.desktop.allPrepared(); }));
+    z.waitKeptReady();
     writeBytes("ropt.txt", "255,65535\r\n");
     press(z.desktop, z.launcher.Command1);
     shownAndSized(z.desktop, z.card);
@@ -168,7 +190,7 @@ TEST_F(ReadAtTheOpening, TheDrawnOrderAndTheCompetitionName) {
     v.entry.show();
     v.entry.Text1.setText("青木");
     v.entry.Command1.click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return v.desktop.allPrepared(); }));
+    v.waitKeptReady();
     v.entry.Text1.setText("馬場");
     v.entry.Command1.click();
     v.entry.Command6.click();
@@ -181,11 +203,15 @@ TEST_F(ReadAtTheOpening, TheDrawnOrderAndTheCompetitionName) {
     EXPECT_EQ(board.Label1(1).caption(), *v.entry.List3.item(1));
     EXPECT_EQ(board.caption(), "春の大会");
 
-    // The next board was made while this one stood open, and reads the order when it opens.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return v.desktop.allPrepared(); }));
+    // Made ready again once 戻る has closed it, and read again when it opens.
+    v.desktop.actionFor(board.mnureturn)->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keptReady(board); }));
     v.entry.Text2.setText("秋の大会");
+    v.entry.Command6.click();
     press(v.desktop, v.entry.Command4);
-    ASSERT_NE(v.entry.board(), &board);
-    EXPECT_EQ(v.entry.board()->caption(), "秋の大会");
-    EXPECT_EQ(v.entry.board()->Label1(1).caption(), *v.entry.List3.item(1));
+    ASSERT_NE(v.entry.board(), nullptr);
+    vornak::Form2& again = *v.entry.board();
+    EXPECT_EQ(again.caption(), "秋の大会");
+    EXPECT_EQ(again.Label1(0).caption(), *v.entry.List3.item(0));
+    EXPECT_EQ(again.Label1(1).caption(), *v.entry.List3.item(1));
 }

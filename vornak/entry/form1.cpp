@@ -14,7 +14,6 @@ Form1::Form1(forms::Desktop& desktop) : forms::Window(desktop, layoutRow("Form1"
     Command6.Click = [this] { DrawOrder(); };
     Command4.Click = [this] { MakeTable(); };
     Command7.Click = [this] { ExitProgram(); };
-    keepNextBoardReady();
     // Enter in the name box registers, as 登録 does.
     Text1.KeyPress = [this](int keyCode) {
         if (keyCode == forms::kEnterKey)
@@ -38,26 +37,18 @@ void Form1::OpenEntryWindow() {
 }
 
 void Form1::MakeTable() {
-    // a board that is open closes first
-    if (board_ && board_->isOpen())
-        board_->close();
-    board_ = nextBoard_ ? std::move(nextBoard_) : std::make_unique<Form2>(desktop(), List3, Text2);
-    board_->show();
+    // A board that is open closes first; it opens again from its layout, as a new one.
+    if (board_.isOpen())
+        board_.close();
+    tableMade_ = true;
+    board_.show();
     if (boardOpened)
-        boardOpened(*board_);
-    keepNextBoardReady();
-}
-
-// The board that the next 表作成 opens, made while nothing else is going on; it reads the
-// drawn order and the competition name only when it opens.
-void Form1::keepNextBoardReady() {
-    nextBoard_ = std::make_unique<Form2>(desktop(), List3, Text2);
-    desktop().keepReady(*nextBoard_);
+        boardOpened(board_);
 }
 
 void Form1::ExitProgram() {
-    if (board_ && board_->isOpen())
-        board_->close();
+    if (board_.isOpen())
+        board_.close();
     close();
     desktop().end();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
 #include "common/forms/controls.h"
 #include "common/forms/window.h"
@@ -48,7 +47,7 @@ class Form1 : public forms::Window {
     void ExitProgram();
 
     // The open or last board, null before the first 表作成.
-    Form2* board() const { return board_.get(); }
+    Form2* board() { return tableMade_ ? &board_ : nullptr; }
     // Told of each board once it has opened.
     std::function<void(Form2&)> boardOpened;
 
@@ -57,10 +56,11 @@ class Form1 : public forms::Window {
         return entryLayout()[row.at];
     }
     void ShowCount();
-    void keepNextBoardReady();
 
-    std::unique_ptr<Form2> board_;
-    std::unique_ptr<Form2> nextBoard_;
+    // The one board, opened by each 表作成; it reads the drawn order and the competition name
+    // only when it opens.
+    Form2 board_{desktop(), List3, Text2};
+    bool tableMade_ = false;
 };
 
 }  // namespace vornak

@@ -7,13 +7,10 @@ Form4::Form4(forms::Desktop& desktop) : forms::Window(desktop, Layout::row("Form
     Command2.Click = [this] { ShowResults(); };
     Command1.Click = [this] { ShowCard(); };
     Command3.Click = [this] { EndProgram(); };
-    desktop.keepReady(results1);
-    desktop.keepReady(results2);
 }
 
 void Form4::setCardWindow(forms::Window& card) {
     card_ = &card;
-    desktop().keepReady(card);
 }
 
 void Form4::ShowResults() {

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "tests/common/qt/bound_form.h"
+#include "tests/support/kept_ready.h"
 #include "tests/support/shown_widgets.h"
 
 using namespace forms;
@@ -36,7 +37,8 @@ std::set<QWidget*> topLevels() {
     return windows;
 }
 
-// A maximised FormQ kept ready, and one opened without, side by side on the same desktop.
+// A maximised FormQ made and left closed, which the desktop keeps ready with no call, and one
+// opened at once, side by side on the same desktop.
 class Prepared : public Bound {
   protected:
     void SetUp() override {
@@ -44,14 +46,13 @@ class Prepared : public Bound {
         form = std::make_unique<FormQ>(*desktop, picture, FormQ::Options{.maximised = true});
         form->Load = [this] { ++loads; };
         form->setListener(&heard);
-        desktop->keepReady(*form);
     }
     void TearDown() override {
         cold.reset();
         Bound::TearDown();
     }
     void waitPrepared() {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return desktop->prepared(*form); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return keptReady(*form); }));
     }
     void showAndWait(FormQ& f) {
         f.show();
@@ -86,8 +87,10 @@ TEST_F(Prepared, IsBuiltOnceNothingHappensAndNothingOfTheWindowRuns) {
     const std::set<QWidget*> ready = topLevels();
     EXPECT_EQ(ready.size(), before.size() + 1);
 
+    const qsizetype widgets = QApplication::allWidgets().size();
     showAndWait(*form);
     EXPECT_EQ(loads, 1);
+    EXPECT_EQ(QApplication::allWidgets().size(), widgets) << "nothing is built as it opens";
     EXPECT_EQ(topLevels(), ready) << "the opening takes the widgets built ahead";
     EXPECT_EQ(ready.count(desktop->windowWidget(*form)), 1u);
 }

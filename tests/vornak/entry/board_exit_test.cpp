@@ -32,18 +32,28 @@ TEST_F(BoardAndExit, MakeTableOpensABoardFromTheDrawnOrder) {
     EXPECT_TRUE(desktop.boxes.empty());
 }
 
+// The board in front carries nothing of the one before: not its captions, its panels, its
+// rename mode or its delete mode.
 TEST_F(BoardAndExit, MakeTableTwiceClosesTheFirstBoardAndOpensAFreshOne) {
     Form1& f = openWith({"a", "b"});
     f.MakeTable();
     Form2* first = f.board();
     first->Label1(0).setCaption("renamed");
+    first->StartRename();
+    first->ShowDeleteList();
 
     f.MakeTable();
     EXPECT_TRUE(contains(desktop.closed, first));
     ASSERT_NE(f.board(), nullptr);
-    EXPECT_TRUE(f.board()->isOpen());
-    EXPECT_NE(f.board()->Label1(0).caption(), "renamed");
-    EXPECT_FALSE(contains(desktop.closed, f.board()));
+    Form2& board = *f.board();
+    EXPECT_TRUE(board.isOpen());
+    EXPECT_EQ(desktop.opened.back(), &board) << "opened after the close";
+    EXPECT_EQ(board.Label1(0).caption(), "a");
+    EXPECT_FALSE(board.Text1.visible());
+    EXPECT_FALSE(board.File1.visible());
+    EXPECT_EQ(board.mflg, 0);
+    EXPECT_EQ(board.dflg, 0);
+    EXPECT_EQ(board.focusMark(), forms::Window::FocusMark::Plain);
 }
 
 TEST_F(BoardAndExit, MakeTableAfterTheBoardClosedItselfOpensANewOne) {
