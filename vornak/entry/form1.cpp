@@ -5,7 +5,7 @@
 
 namespace vornak {
 
-Form1::Form1(forms::Desktop& desktop) : forms::Window(desktop, layoutRow("Form1")) {
+Form1::Form1(forms::Desktop& desktop) : forms::Window(desktop, Layout::row("Form1")) {
     Load = [this] { OpenEntryWindow(); };
     Command1.Click = [this] { RegisterEntrant(); };
     Command3.Click = [this] { DeleteEntrant(); };
