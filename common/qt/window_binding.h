@@ -80,6 +80,7 @@ class WindowBinding : public ControlBinding {
 
   protected:
     void sync() override;
+    void listenToModel(bool listening) override;
     QObject* signalSource() const override { return nullptr; }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
