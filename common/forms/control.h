@@ -148,8 +148,8 @@ class Control {
 
   protected:
     // Every property setter starts here. Setting a property of a closed window opens it hidden
-    // first, so that its Load runs before the change and cannot undo it: that is the rule of the
-    // toolkit the windows were written for, and window code relies on it when it sets a control
+    // first, so that its Load runs before the change and cannot undo it. That is the rule of the
+    // toolkit the windows were written for, and window code may rely on it: it may set a control
     // of another window without opening that window first.
     void beforeChange();
     // ... and ends here: repaints through the binding.
