@@ -63,6 +63,8 @@ class PickList : public QListView {
 class ListBoxBinding : public ControlBinding {
   public:
     ListBoxBinding(forms::ListBox& model, Twips twips, QWidget* clientArea);
+    // Lets go of the list's notices, which the base's destructor cannot reach.
+    ~ListBoxBinding() override { detach(); }
     QWidget* widget() const override { return widget_; }
 
   protected:

@@ -242,23 +242,29 @@ TEST_F(ProgramChange, AListBoundAfterItsChangesShowsWhatItHolds) {
         ListBox model(nullptr, placedRow(Kind::ListBox, "List9", 0, 0, 1500, 1500));
         model.addItems({"a", "b", "c"});
         ASSERT_TRUE(model.setListIndex(2));
-        QWidget area;
-        qtforms::ListBoxBinding binding(model, desktop->twipsOf(*form), &area);
-        if (listens)
-            binding.attach();
-        else
-            binding.refresh();
-        const auto* list = qobject_cast<QListView*>(binding.widget());
-        ASSERT_NE(list, nullptr);
-        EXPECT_EQ(shownTexts(list), QStringList({"a", "b", "c"}));
-        EXPECT_EQ(shownRow(list), 2);
+        {
+            QWidget area;
+            qtforms::ListBoxBinding binding(model, desktop->twipsOf(*form), &area);
+            if (listens)
+                binding.attach();
+            else
+                binding.refresh();
+            const auto* list = qobject_cast<QListView*>(binding.widget());
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(shownTexts(list), QStringList({"a", "b", "c"}));
+            EXPECT_EQ(shownRow(list), 2);
 
-        model.addItems({"d", "e"});
-        ASSERT_TRUE(model.removeItem(0));
-        if (!listens)
-            binding.refresh();
-        EXPECT_EQ(shownTexts(list), QStringList({"b", "c", "d", "e"}));
-        EXPECT_EQ(shownRow(list), 1);
+            model.addItems({"d", "e"});
+            ASSERT_TRUE(model.removeItem(0));
+            if (!listens)
+                binding.refresh();
+            EXPECT_EQ(shownTexts(list), QStringList({"b", "c", "d", "e"}));
+            EXPECT_EQ(shownRow(list), 1);
+        }
+        // Its binding gone, the list changes as before and nothing hears it.
+        model.addItem("f");
+        model.clear();
+        EXPECT_EQ(model.count(), 0);
     }
 }
 
