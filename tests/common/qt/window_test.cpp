@@ -68,8 +68,8 @@ TEST_F(WindowBinding, MenuBarOnTopClientAreaBelow) {
 }
 
 // Every menu caption shows a real glyph for each character, drawn by a face the menu's font
-// names, so that no search through the installed fonts runs for it; the menu bar keeps the
-// height the toolkit gives its own, in the face it draws menus with.
+// names, so that no search through the installed fonts runs for it; the menu bar is as tall as
+// the toolkit's own bar showing the same captions in its menu face.
 TEST_F(WindowBinding, MenuCaptionsShowInRealGlyphsAndTheBarKeepsItsHeight) {
     open();
     QMenuBar* bar = dynamic_cast<QMainWindow*>(top())->menuBar();
@@ -86,7 +86,8 @@ TEST_F(WindowBinding, MenuCaptionsShowInRealGlyphsAndTheBarKeepsItsHeight) {
         }
     }
     QMenuBar plain;
-    plain.addAction("File");
+    for (QAction* a : bar->actions())
+        plain.addAction(a->text());
     EXPECT_EQ(bar->sizeHint().height(), plain.sizeHint().height());
 }
 
