@@ -91,8 +91,9 @@ ControlSpec placedRow(Kind kind, std::string name, int left = 0, int top = 0, in
 // The same row, at this place in the Tab order.
 ControlSpec tabStop(ControlSpec row, int tabIndex);
 
-// Base of every control model. The binding listens through onModelChanged and
-// onDestroyed; window logic never touches them.
+// Base of every control model. The binding listens through onModelChanged and onDestroyed (and
+// the typed notices of lists and windows beside them); window logic never touches them. What
+// only the binding needs to paint fast, it keeps itself.
 class Control {
   public:
     Control(Window* parent, ControlSpec row);
@@ -146,9 +147,10 @@ class Control {
     std::function<void()> onDestroyed;
 
   protected:
-    // Every property setter starts here: setting a property of a closed window opens it
-    // hidden first, so that its Load runs before the change and cannot undo it. This is the
-    // rule of the toolkit the windows were written for, and the windows rely on it.
+    // Every property setter starts here. Setting a property of a closed window opens it hidden
+    // first, so that its Load runs before the change and cannot undo it. That is the rule of the
+    // toolkit the windows were written for, and window code may rely on it: it may set a control
+    // of another window without opening that window first.
     void beforeChange();
     // ... and ends here: repaints through the binding.
     void changed();

@@ -34,9 +34,9 @@ std::optional<std::string> ListBox::item(int index) const {
     return items_[static_cast<std::size_t>(index)];
 }
 
-void ListBox::edited(ItemsEdit edit) {
-    ++revision_;
-    lastEdit_ = edit;
+void ListBox::edited(ItemsEdit edit) const {
+    if (onItemsEdited)
+        onItemsEdited(edit);
 }
 
 void ListBox::addItem(std::string text) {
@@ -83,9 +83,10 @@ bool ListBox::removeItem(int index) {
 
 void ListBox::clear() {
     beforeChange();
-    edited({0, count(), 0});
+    const int removed = count();
     items_.clear();
     listIndex_ = -1;
+    edited({0, removed, 0});
     changed();
 }
 
@@ -104,9 +105,10 @@ bool ListBox::setListIndex(int index) {
 
 void ListBox::resetToDesign() {
     Control::resetToDesign();
-    edited({0, count(), 0});
+    const int removed = count();
     items_.clear();
     listIndex_ = -1;
+    edited({0, removed, 0});
 }
 
 void FileList::setPattern(std::string pattern) {
@@ -118,7 +120,6 @@ void FileList::setPattern(std::string pattern) {
 void FileList::refresh() {
     beforeChange();
     panel_.refresh();
-    ++namesRevision_;
     listIndex_ = -1;
     changed();
 }
@@ -142,7 +143,6 @@ void FileList::clickName(int index) {
 void FileList::resetToDesign() {
     Control::resetToDesign();
     panel_ = FileListPanel{};
-    ++namesRevision_;
     listIndex_ = -1;
 }
 

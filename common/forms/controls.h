@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -82,22 +81,19 @@ class ListBox : public Control {
 
     std::function<void()> Click;
 
-    // For the binding: the last change of the items took `removed` items at `at` and put
-    // `inserted` there. The revision counts the changes, so that a listener that saw the one
-    // before can repeat just this one.
+    // For the binding, beside onModelChanged: each change of the items, as soon as it is made,
+    // took `removed` items at `at` and put `inserted` there, so that what shows them can repeat
+    // just that change. Going back to the layout tells one too.
     struct ItemsEdit {
         int at = 0, removed = 0, inserted = 0;
     };
-    std::uint64_t itemsRevision() const { return revision_; }
-    const ItemsEdit& lastItemsEdit() const { return lastEdit_; }
+    std::function<void(const ItemsEdit&)> onItemsEdited;
 
   private:
-    void edited(ItemsEdit edit);
+    void edited(ItemsEdit edit) const;
 
     std::vector<std::string> items_;
     int listIndex_ = -1;
-    std::uint64_t revision_ = 0;
-    ItemsEdit lastEdit_;
 };
 
 class FileList : public Control {
@@ -108,8 +104,6 @@ class FileList : public Control {
     void setPattern(std::string pattern);
     void refresh();
     const std::vector<std::string>& names() const { return panel_.names(); }
-    // Counts the reads of the directory, so that a listener knows when the names may differ.
-    std::uint64_t namesRevision() const { return namesRevision_; }
 
     int listIndex() const { return listIndex_; }
     // The name picked last, empty when none.
@@ -123,7 +117,6 @@ class FileList : public Control {
   private:
     FileListPanel panel_;
     int listIndex_ = -1;
-    std::uint64_t namesRevision_ = 0;
 };
 
 class CheckBox : public Captioned {

@@ -84,8 +84,7 @@ void Window::setFocusMark(FocusMark mark) {
 
 void Window::setBackColour(BasicColour c) {
     beforeChange();
-    surface_.clear();
-    ++erasures_;
+    eraseSurface();
     Control::setBackColour(c);
 }
 
@@ -106,8 +105,13 @@ void Window::resetToDesign() {
     Captioned::resetToDesign();
     maximised_ = design().maximised;
     focusMark_ = FocusMark::Plain;
+    eraseSurface();
+}
+
+void Window::eraseSurface() {
     surface_.clear();
-    ++erasures_;
+    if (onSurfaceErased)
+        onSurfaceErased();
 }
 
 void Window::detach(Control* c) {

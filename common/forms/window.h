@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -71,8 +70,9 @@ class Window : public Captioned {
     // Paints at the picture's own size, each pixel ANDed with what is there.
     void paintPicture(const Picture& picture, int x, int y);
     const std::vector<PaintedPicture>& surface() const { return surface_; }
-    // Counts the times the surface was erased, so that a copy of it knows when it is stale.
-    std::uint64_t surfaceErasures() const { return erasures_; }
+    // For the binding, beside onModelChanged: the surface has just been erased, so that what
+    // keeps pictures of it lets them go.
+    std::function<void()> onSurfaceErased;
 
     const std::vector<Control*>& controls() const { return controls_; }
     Control* find(const std::string& name, int index = -1) const;
@@ -96,6 +96,7 @@ class Window : public Captioned {
     }
     void attach(Control* c) { controls_.push_back(c); }
     void detach(Control* c);
+    void eraseSurface();
 
     Desktop& desktop_;
     bool open_ = false;
@@ -106,7 +107,6 @@ class Window : public Captioned {
     const Window* scaleOf_ = nullptr;
     FocusMark focusMark_ = FocusMark::Plain;
     std::vector<PaintedPicture> surface_;
-    std::uint64_t erasures_ = 0;
     std::vector<Control*> controls_;
     WindowListener* listener_ = nullptr;
 };

@@ -20,7 +20,15 @@ class ClientArea : public QWidget {
   public:
     ClientArea(Twips twips, QWidget* parent);
     // Null once the window's binding is gone.
-    void setWindow(forms::Window* window) { window_ = window; }
+    void setWindow(forms::Window* window) {
+        window_ = window;
+        surface_.forget();
+    }
+    // The window's drawing surface was erased.
+    void surfaceErased() {
+        surface_.forget();
+        update();
+    }
     forms::Window* window() const { return window_; }
     void setTwips(Twips twips);
     // What the labels are painted for: the screen unless set.

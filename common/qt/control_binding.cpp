@@ -24,6 +24,7 @@ void ControlBinding::attach() {
         model_ = nullptr;
         released();
     };
+    listenToModel(true);
     refresh();
 }
 
@@ -33,6 +34,7 @@ void ControlBinding::detach() {
     if (attached_) {
         model_->onModelChanged = nullptr;
         model_->onDestroyed = nullptr;
+        listenToModel(false);
     }
     attached_ = false;
     model_ = nullptr;

@@ -36,6 +36,10 @@ class ControlBinding : public QObject {
 
   protected:
     virtual void sync() = 0;
+    // A binding whose kind of model tells more than that it changed takes those notices here
+    // when it starts listening, and lets go of them with `listening` false; its destructor must
+    // detach() itself, as the base's cannot reach this.
+    virtual void listenToModel(bool /*listening*/) {}
     // The model is no longer listened to or is gone.
     virtual void released() {}
     virtual QObject* signalSource() const;

@@ -132,22 +132,28 @@ ListBoxBinding::ListBoxBinding(forms::ListBox& model, Twips twips, QWidget* clie
     });
 }
 
-void ListBoxBinding::syncItems(const forms::ListBox& m) {
-    const forms::ListBox::ItemsEdit& edit = m.lastItemsEdit();
-    const int rows = widget_->rows().rowCount();
-    if (seenRevision_ == m.itemsRevision())
-        return;
-    if (seenRevision_ && *seenRevision_ + 1 == m.itemsRevision() &&
-        rows == m.count() - edit.inserted + edit.removed)
-        widget_->rows().edited(edit.at, edit.removed, edit.inserted);
+void ListBoxBinding::listenToModel(bool listening) {
+    auto& list = *as<forms::ListBox>();
+    if (listening)
+        list.onItemsEdited = [this](const forms::ListBox::ItemsEdit& edit) { itemsEdited(edit); };
     else
-        widget_->rows().showAll(&m.items());
-    seenRevision_ = m.itemsRevision();
+        list.onItemsEdited = nullptr;
+}
+
+void ListBoxBinding::itemsEdited(const forms::ListBox::ItemsEdit& edit) {
+    if (!following_)
+        return;
+    // A selected row that goes is the program's change, not the person's.
+    const QSignalBlocker blocker(widget_);
+    widget_->rows().edited(edit.at, edit.removed, edit.inserted);
 }
 
 void ListBoxBinding::sync() {
     const auto& m = *as<forms::ListBox>();
-    syncItems(m);
+    if (!following_) {
+        widget_->rows().showAll(&m.items());
+        following_ = attached();
+    }
     widget_->showSelected(m.listIndex());
     syncLook(widget_, m);
     syncFont(widget_);
@@ -157,7 +163,7 @@ void ListBoxBinding::sync() {
 void ListBoxBinding::released() {
     // The items are gone or no longer followed.
     widget_->rows().showAll(nullptr);
-    seenRevision_.reset();
+    following_ = false;
 }
 
 FileListBinding::FileListBinding(forms::FileList& model, Twips twips, QWidget* clientArea)
@@ -229,11 +235,10 @@ void FileListBinding::syncRows(const std::vector<std::string>& names) {
 
 void FileListBinding::sync() {
     const auto& m = *as<forms::FileList>();
-    if (m.visible() && shownRevision_ != m.namesRevision()) {
+    if (m.visible())
         syncRows(m.names());
-        shownRevision_ = m.namesRevision();
-    }
-    if (shownRevision_ == m.namesRevision())
+    // The rows of a hidden list may show an older read of the directory.
+    if (m.visible() || shownNames_ == m.names())
         widget_->showSelected(m.listIndex());
     syncLook(widget_, m);
     syncFont(widget_);

@@ -2,7 +2,6 @@
 
 #include <QAbstractListModel>
 #include <QListView>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,19 +63,22 @@ class PickList : public QListView {
 class ListBoxBinding : public ControlBinding {
   public:
     ListBoxBinding(forms::ListBox& model, Twips twips, QWidget* clientArea);
+    // Lets go of the list's notices, which the base's destructor cannot reach.
+    ~ListBoxBinding() override { detach(); }
     QWidget* widget() const override { return widget_; }
 
   protected:
     void sync() override;
+    void listenToModel(bool listening) override;
     void released() override;
 
   private:
-    // Repeats the model's last edit of its items when the widget saw the one before it;
-    // otherwise shows every row anew.
-    void syncItems(const forms::ListBox& m);
+    void itemsEdited(const forms::ListBox::ItemsEdit& edit);
 
     PickList* widget_;
-    std::optional<std::uint64_t> seenRevision_;
+    // While the binding listens, the rows follow the model's items one edit at a time; until
+    // then, and in a binding that only paints, every sync shows every row anew.
+    bool following_ = false;
 };
 
 // A list of file names. The mouse picks a name. The keys move a highlight, and Enter or Space
@@ -99,9 +101,8 @@ class FileListBinding : public ControlBinding {
 
     PickList* widget_;
     std::optional<bool> shown_;
+    // The names the rows show; a hidden list takes the model's once it shows.
     std::vector<std::string> shownNames_;
-    // The read of the directory the rows show; a hidden list is filled once it shows.
-    std::optional<std::uint64_t> shownRevision_;
 };
 
 }  // namespace qtforms

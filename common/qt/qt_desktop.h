@@ -65,7 +65,6 @@ class QtDesktop : public forms::Desktop {
     QAction* actionFor(const forms::MenuItem& item) const;
     QTimer* timerFor(const forms::Timer& timer) const;
 
-    const Twips& twips() const { return twips_; }
     // Where an open window's controls are placed: the screen's twips times its fit.
     Twips twipsOf(const forms::Window& window) const;
 

@@ -46,10 +46,10 @@ void SurfacePainter::place(const forms::Window& window, const Twips& twips, qrea
     const std::vector<forms::Window::PaintedPicture>& pictures = window.surface();
     const bool sameTwips =
         twips_.dpiX == twips.dpiX && twips_.dpiY == twips.dpiY && twips_.scale == twips.scale;
-    if (back_ != window.backColour() || erasures_ != window.surfaceErasures() || !sameTwips ||
-        density_ != density || placedCount_ > pictures.size()) {
+    if (back_ != window.backColour() || forgotten_ || !sameTwips || density_ != density ||
+        placedCount_ > pictures.size()) {
         back_ = window.backColour();
-        erasures_ = window.surfaceErasures();
+        forgotten_ = false;
         twips_ = twips;
         density_ = density;
         placedCount_ = 0;

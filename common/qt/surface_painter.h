@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QRect>
 #include <QRegion>
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -23,6 +22,8 @@ class SurfacePainter {
     // Paints `region`, in logical pixels, as the window's surface shows there.
     void paint(QPainter& p, const QRegion& region, const forms::Window& window, const Twips& twips,
                qreal density);
+    // The window's surface was erased, or another window's is painted from now on.
+    void forget() { forgotten_ = true; }
 
   private:
     // One picture as painted, at its own size in device pixels, and over the back colour.
@@ -38,12 +39,12 @@ class SurfacePainter {
         QRegion overlaps;  // where one does
     };
 
-    // Placed anew when the colour, the scale or the density changes or the surface is erased.
+    // Placed anew when the colour, the scale or the density changes or after forget().
     void place(const forms::Window& window, const Twips& twips, qreal density);
     const Tile* tileFor(const QImage& image, QSize pixels);
 
     BasicColour back_ = 0;
-    std::uint64_t erasures_ = 0;
+    bool forgotten_ = false;
     Twips twips_;
     qreal density_ = 0;
     std::size_t placedCount_ = 0;

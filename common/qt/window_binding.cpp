@@ -265,6 +265,14 @@ void WindowBinding::sync() {
     }
 }
 
+void WindowBinding::listenToModel(bool listening) {
+    auto& w = *as<forms::Window>();
+    if (listening)
+        w.onSurfaceErased = [this] { client_->surfaceErased(); };
+    else
+        w.onSurfaceErased = nullptr;
+}
+
 void WindowBinding::applyGeometry(const Geometry& outer) {
     QMargins frame = toldFrame_;
     // Where the toolkit knows no frame yet, it puts the inside at the place given.

@@ -49,6 +49,8 @@ class WindowBinding : public ControlBinding {
     // state its opening starts from; nothing is shown. The window manager is asked for its frame
     // meanwhile.
     static WindowBinding* open(forms::Window& window, Twips twips);
+    // Lets go of the window's notices, which the base's destructor cannot reach.
+    ~WindowBinding() override { detach(); }
     // The rest of preparing, a moment later: the size the window will have on the screen, its
     // fit, and a picture of it drawn into the surface it will be shown from, so that its fonts,
     // text layouts, glyphs and that surface's memory are ready for its first frame.
@@ -80,6 +82,7 @@ class WindowBinding : public ControlBinding {
 
   protected:
     void sync() override;
+    void listenToModel(bool listening) override;
     QObject* signalSource() const override { return nullptr; }
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -18,6 +18,7 @@
 #include "common/qt/button_binding.h"
 #include "common/qt/convert.h"
 #include "common/qt/label_binding.h"
+#include "common/qt/list_bindings.h"
 #include "tests/common/qt/bound_form.h"
 #include "tests/support/list_rows.h"
 
@@ -186,7 +187,7 @@ TEST_F(ProgramChange, AutoSizedLabelFollowsItsTextAndKeepsItsCorner) {
     const QRect wide = widget(form->Label2)->geometry();
     EXPECT_EQ(wide.topLeft(), QPoint(200, 10));
     EXPECT_GT(wide.width(), empty.width() + 50);
-    EXPECT_EQ(form->Label2.width(), desktop->twips().fromX(wide.width()));
+    EXPECT_EQ(form->Label2.width(), desktop->twipsOf(*form).fromX(wide.width()));
     EXPECT_EQ(form->Label2.left(), 3000);
     form->Label2.setCaption("");
     EXPECT_EQ(widget(form->Label2)->geometry(), empty);
@@ -230,6 +231,40 @@ TEST_F(ProgramChange, ListRowsFollowEveryChange) {
             want << QString::fromStdString(item);
         ASSERT_EQ(shownTexts(list), want) << "step " << step;
         ASSERT_EQ(shownRow(list), m.listIndex()) << "step " << step;
+    }
+}
+
+// A list bound after its items were set shows them, whether its binding listens (a window built
+// later) or only paints (a picture of the window); from there on it shows every change.
+TEST_F(ProgramChange, AListBoundAfterItsChangesShowsWhatItHolds) {
+    for (const bool listens : {true, false}) {
+        SCOPED_TRACE(listens ? "listens" : "paints");
+        ListBox model(nullptr, placedRow(Kind::ListBox, "List9", 0, 0, 1500, 1500));
+        model.addItems({"a", "b", "c"});
+        ASSERT_TRUE(model.setListIndex(2));
+        {
+            QWidget area;
+            qtforms::ListBoxBinding binding(model, desktop->twipsOf(*form), &area);
+            if (listens)
+                binding.attach();
+            else
+                binding.refresh();
+            const auto* list = qobject_cast<QListView*>(binding.widget());
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(shownTexts(list), QStringList({"a", "b", "c"}));
+            EXPECT_EQ(shownRow(list), 2);
+
+            model.addItems({"d", "e"});
+            ASSERT_TRUE(model.removeItem(0));
+            if (!listens)
+                binding.refresh();
+            EXPECT_EQ(shownTexts(list), QStringList({"b", "c", "d", "e"}));
+            EXPECT_EQ(shownRow(list), 1);
+        }
+        // Its binding gone, the list changes as before and nothing hears it.
+        model.addItem("f");
+        model.clear();
+        EXPECT_EQ(model.count(), 0);
     }
 }
 

@@ -6,14 +6,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QRawFont>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
-#include <algorithm>
 
 #include "common/qt/label_binding.h"
 #include "tests/common/qt/bound_form.h"
+#include "tests/support/drawn_text.h"
 
 using namespace forms;
 
@@ -68,26 +67,28 @@ TEST_F(WindowBinding, MenuBarOnTopClientAreaBelow) {
     EXPECT_EQ(client()->mapTo(top(), QPoint(0, 0)), QPoint(0, main->menuBar()->height()));
 }
 
-// The menu bar and its menus keep the application's own face first (and so its metrics), and
-// name a face behind it that holds every caption, so that no font search runs for them.
-TEST_F(WindowBinding, MenuCaptionsAreHeldByANamedFace) {
+// Every menu caption shows a real glyph for each character, drawn by a face the menu's font
+// names, so that no search through the installed fonts runs for it; the menu bar is as tall as
+// the toolkit's own bar showing the same captions in its menu face.
+TEST_F(WindowBinding, MenuCaptionsShowInRealGlyphsAndTheBarKeepsItsHeight) {
     open();
     QMenuBar* bar = dynamic_cast<QMainWindow*>(top())->menuBar();
     for (QWidget* w :
          {static_cast<QWidget*>(bar), static_cast<QWidget*>(bar->actions()[0]->menu())}) {
-        const QStringList faces = w->font().families();
-        ASSERT_GE(faces.size(), 2);
-        EXPECT_EQ(faces.front(), QApplication::font().family());
+        const QStringList named = w->font().families();
         for (QAction* a : w->actions()) {
-            const QString caption = a->text();
-            const bool held = std::any_of(faces.begin() + 1, faces.end(), [&](const QString& f) {
-                const QRawFont raw = QRawFont::fromFont(QFont(f));
-                return std::all_of(caption.begin(), caption.end(),
-                                   [&](QChar c) { return raw.supportsCharacter(c); });
-            });
-            EXPECT_TRUE(held) << caption.toStdString();
+            const QString caption = a->text().remove('&');
+            SCOPED_TRACE(caption.toStdString());
+            EXPECT_EQ(charactersWithoutGlyph(caption, w->font()).toStdString(), "");
+            for (const QGlyphRun& run : glyphRunsOf(caption, w->font()))
+                EXPECT_TRUE(named.contains(run.rawFont().familyName(), Qt::CaseInsensitive))
+                    << run.rawFont().familyName().toStdString();
         }
     }
+    QMenuBar plain;
+    for (QAction* a : bar->actions())
+        plain.addAction(a->text());
+    EXPECT_EQ(bar->sizeHint().height(), plain.sizeHint().height());
 }
 
 TEST_F(WindowBinding, MaximisedWindowWritesTheScreenSizeBackBeforeItsTimerTicks) {

@@ -25,7 +25,7 @@ class WallpaperOnScreen : public BoardOnScreenBase {
 
     // The pixels of the client area where the background shows: no control, no line.
     QRegion background() const {
-        const qtforms::Twips& t = desktop_->twips();
+        const qtforms::Twips t = desktop_->twipsOf(*board_);
         QRegion open(desktop_->clientArea(*board_)->rect());
         for (const forms::Control* c : board_->controls()) {
             if (!c->visible())
@@ -43,7 +43,7 @@ TEST_F(WallpaperOnScreen, TilesShowUnchangedOverWhiteAndCreamErasesThem) {
     const QImage tile = QImage(":/vornak/wallpaper.bmp").convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(tile.size(), QSize(126, 81));
     // Drawn at its own size: 1890 x 1215 twips.
-    ASSERT_EQ(desktop_->twips().rect(0, 0, 1890, 1215).size(), tile.size());
+    ASSERT_EQ(desktop_->twipsOf(*board_).rect(0, 0, 1890, 1215).size(), tile.size());
     const QImage shown = grabClient();
     const QRegion open = background();
 

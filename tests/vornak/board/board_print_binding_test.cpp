@@ -210,11 +210,17 @@ TEST_F(BoardPrintLinuxOnly, ThePrintIsTextAndLinesOverTheWallpaperTiledFromOnePi
     for (const char* name : {"Aoki", names[0], names[1], names[2], names[3]})
         EXPECT_TRUE(text.contains(withoutSpaces(QString::fromUtf8(name)))) << name;
     EXPECT_TRUE(text.contains(QString::fromUtf8("第１回全日本オープン選手権大会")));
-    // Every font on the page is the TrueType gothic, embedded.
+    // One face draws every caption, Latin, kana and kanji alike: its outlines are embedded, and
+    // each glyph reads back as its character.
     const QStringList fonts = outputOf("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
-    EXPECT_FALSE(fonts.isEmpty());
-    for (const QString& font : fonts)
-        EXPECT_TRUE(font.contains("IPAPGothic") && font.contains("TrueType")) << font.toStdString();
+    ASSERT_EQ(fonts.size(), 1) << fonts.join('\n').toStdString();
+    const QStringList columns = fonts.front().split(' ', Qt::SkipEmptyParts);
+    EXPECT_TRUE(fonts.front().contains("TrueType")) << fonts.front().toStdString();
+    ASSERT_GE(columns.size(), 5);
+    EXPECT_EQ(columns[columns.size() - 5].toStdString(), "yes")
+        << "embedded: " << fonts.front().toStdString();
+    EXPECT_EQ(columns[columns.size() - 3].toStdString(), "yes")
+        << "mapped: " << fonts.front().toStdString();
 
     EXPECT_LE(distinctListedImages(pdf), 1);
     EXPECT_EQ(imageObjects(dir_ / "board.pdf"), QStringList{"126 x 81"}) << "the wallpaper tile";
