@@ -191,8 +191,7 @@ def walk_zelbrin(binary):
                             ("text", "会場"), ("text", "第１試合 試合名"),
                             ("text", "第１２試合 選手B"), ("check box", "第３試合 選手A 王者"),
                             ("menu item", "記録"), ("menu item", "戻る")])
-        titles = {name for _, name in window_titles(zelbrin.process.pid)}
-        expect(" " in titles, f"the card's title bar is not empty: {titles}")
+        titles_read(zelbrin, "the card's empty title bar", lambda titles: " " in titles)
         act(find(launcher, "push button", "結果登録"))
         results = zelbrin.frame("試合結果 第１試合〜第６試合")
         expect_parts(results, [("text", "観客"), ("text", "第１試合 勝者"),
@@ -200,8 +199,8 @@ def walk_zelbrin(binary):
                                ("check box", "第２試合 敗者 王者"), ("menu item", "次の画面")])
         act(find(results, "menu item", "次の画面"))
         second = zelbrin.frame("試合結果 第７試合〜第１２試合")
-        titles = [name for _, name in window_titles(zelbrin.process.pid)]
-        expect(titles.count("試合結果") == 2, f"the results title bars read {titles}")
+        titles_read(zelbrin, "both results title bars",
+                    lambda titles: titles.count("試合結果") == 2)
         expect_parts(second, [("text", "第７試合 試合名"), ("text", "第１２試合 敗者"),
                               ("check box", "第１２試合 勝者 王者")])
 
@@ -290,6 +289,19 @@ def window_titles(pid):
         title = props.split("_NET_WM_NAME(UTF8_STRING) = ", 1)[-1].strip()
         found.append((w, title.strip('"')))
     return found
+
+
+def titles_read(program, what, test):
+    """Waits for the window manager to list the program's windows with titles that pass."""
+    seen = []
+
+    def probe():
+        seen[:] = [name for _, name in window_titles(program.process.pid)]
+        return test(seen)
+    try:
+        wait_for(what, probe)
+    except Failed as failed:
+        raise Failed(f"{failed}; the title bars read {seen}") from None
 
 
 def icon_sizes(window):
