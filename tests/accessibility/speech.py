@@ -111,14 +111,20 @@ def settle(reader, expected=0):
 
 
 def send(keys, reader, expected):
-    """Each key once the speech of the one before is over, as a listener presses them."""
+    """Each key once the speech of the one before is over, as a listener presses them. Ctrl or
+    Shift stays down until the key's speech is over: Orca tells a word from a character by the
+    modifiers of the last key it saw, and a release that came first would read as a bare key."""
     if keys.startswith("type:"):
         subprocess.run(["xdotool", "type", "--delay", "60", keys[len("type:"):]], check=True)
         return settle(reader, expected)
     pressed = keys.split()
     for at, key in enumerate(pressed):
-        subprocess.run(["xdotool", "key", key], check=True)
+        *held, last = key.split("+")
+        subprocess.run(["xdotool", *(["keydown", *held] if held else []), "key", last],
+                       check=True)
         settle(reader, expected if at == len(pressed) - 1 else 0)
+        if held:
+            subprocess.run(["xdotool", "keyup", *reversed(held)], check=True)
     return reader.spoken()
 
 
