@@ -191,7 +191,7 @@ def walk_zelbrin(binary):
                             ("text", "会場"), ("text", "第１試合 試合名"),
                             ("text", "第１２試合 選手B"), ("check box", "第３試合 選手A 王者"),
                             ("menu item", "記録"), ("menu item", "戻る")])
-        titles_read(zelbrin, "the card's empty title bar", lambda titles: " " in titles)
+        windows_listed(zelbrin, "the card's empty title bar", lambda titles: " " in titles)
         act(find(launcher, "push button", "結果登録"))
         results = zelbrin.frame("試合結果 第１試合〜第６試合")
         expect_parts(results, [("text", "観客"), ("text", "第１試合 勝者"),
@@ -199,8 +199,8 @@ def walk_zelbrin(binary):
                                ("check box", "第２試合 敗者 王者"), ("menu item", "次の画面")])
         act(find(results, "menu item", "次の画面"))
         second = zelbrin.frame("試合結果 第７試合〜第１２試合")
-        titles_read(zelbrin, "both results title bars",
-                    lambda titles: titles.count("試合結果") == 2)
+        windows_listed(zelbrin, "both results title bars",
+                       lambda titles: titles.count("試合結果") == 2)
         expect_parts(second, [("text", "第７試合 試合名"), ("text", "第１２試合 敗者"),
                               ("check box", "第１２試合 勝者 王者")])
 
@@ -291,17 +291,19 @@ def window_titles(pid):
     return found
 
 
-def titles_read(program, what, test):
-    """Waits for the window manager to list the program's windows with titles that pass."""
+def windows_listed(program, what, test):
+    """(X window, title) of each of the program's windows, once the window manager lists them
+    with titles that pass the test."""
     seen = []
 
     def probe():
-        seen[:] = [name for _, name in window_titles(program.process.pid)]
-        return test(seen)
+        seen[:] = window_titles(program.process.pid)
+        return test([title for _, title in seen])
     try:
         wait_for(what, probe)
     except Failed as failed:
-        raise Failed(f"{failed}; the title bars read {seen}") from None
+        raise Failed(f"{failed}; the title bars read {[title for _, title in seen]}") from None
+    return seen
 
 
 def icon_sizes(window):
@@ -334,8 +336,7 @@ def icons(vornak_binary, zelbrin_binary):
 
 
 def expect_icons(program, windows):
-    found = wait_for(f"{windows} windows", lambda: (
-        lambda w: w if len(w) == windows else None)(window_titles(program.process.pid)))
+    found = windows_listed(program, f"{windows} windows", lambda titles: len(titles) == windows)
     # The icon is read once the first window has painted: it may come a moment after a window.
     for window, title in found:
         try:
